@@ -1,0 +1,282 @@
+// HEIC and AVIF files through libheif, as a reader and writer of Qt's, so
+// that every place that opens a picture through QImageReader (the run, the
+// memory budget's header read, thumbnails) reads them too.
+#include "codecs/heifcodec.h"
+
+#include <QColorSpace>
+#include <QIODevice>
+#include <QImage>
+#include <QImageIOHandler>
+#include <QImageIOPlugin>
+#include <QVariant>
+
+#include <libheif/heif.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using Context = std::unique_ptr<heif_context, decltype(&heif_context_free)>;
+using Handle = std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)>;
+using Image = std::unique_ptr<heif_image, decltype(&heif_image_release)>;
+using Encoder = std::unique_ptr<heif_encoder, decltype(&heif_encoder_release)>;
+
+// The brands of the files read here: AVIF's and HEIF's still pictures and
+// sequences (whose first picture is the primary one).
+bool isAvifBrand(const QByteArray &brand)
+{
+    return brand == "avif" || brand == "avis";
+}
+
+bool isHeicBrand(const QByteArray &brand)
+{
+    static const QByteArrayList brands = {"heic", "heix", "hevc", "hevx", "heim",
+                                          "heis", "hevm", "hevs", "mif1", "msf1"};
+    return brands.contains(brand);
+}
+
+// libheif's words for a failure, logged so that the run's capture puts them
+// beside the file's name.
+bool succeeded(const heif_error &error)
+{
+    if (error.code == heif_error_Ok)
+        return true;
+    qWarning("%s", error.message);
+    return false;
+}
+
+// The colours the file declares: its ICC profile, or its nclx primaries and
+// transfer, which Qt knows for sRGB and Display P3 primaries with an sRGB
+// or linear curve.
+QColorSpace colourSpaceOf(const heif_image_handle *handle)
+{
+    const heif_color_profile_type type = heif_image_handle_get_color_profile_type(handle);
+    if (type == heif_color_profile_type_prof || type == heif_color_profile_type_rICC) {
+        QByteArray icc(qsizetype(heif_image_handle_get_raw_color_profile_size(handle)), Qt::Uninitialized);
+        if (heif_image_handle_get_raw_color_profile(handle, icc.data()).code == heif_error_Ok)
+            return QColorSpace::fromIccProfile(icc);
+        return QColorSpace();
+    }
+    heif_color_profile_nclx *nclx = nullptr;
+    if (heif_image_handle_get_nclx_color_profile(handle, &nclx).code != heif_error_Ok)
+        return QColorSpace();
+    QColorSpace::Primaries primaries = QColorSpace::Primaries::Custom;
+    if (nclx->color_primaries == heif_color_primaries_ITU_R_BT_709_5)
+        primaries = QColorSpace::Primaries::SRgb;
+    else if (nclx->color_primaries == heif_color_primaries_SMPTE_EG_432_1)
+        primaries = QColorSpace::Primaries::DciP3D65;
+    const heif_transfer_characteristics transfer = nclx->transfer_characteristics;
+    heif_nclx_color_profile_free(nclx);
+    if (primaries == QColorSpace::Primaries::Custom)
+        return QColorSpace();
+    if (transfer == heif_transfer_characteristic_linear)
+        return QColorSpace(primaries, QColorSpace::TransferFunction::Linear);
+    return QColorSpace(primaries, QColorSpace::TransferFunction::SRgb);
+}
+
+// 8-bit pictures as RGB888 or RGBA8888; deeper ones as 16-bit samples, their
+// values stretched from the file's depth to the full range.
+QImage pixelsOf(const heif_image *decoded, QSize size, int depth, bool alpha)
+{
+    int stride = 0;
+    const uint8_t *plane = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
+    if (!plane)
+        return QImage();
+    if (depth <= 8) {
+        const QImage view(plane, size.width(), size.height(), stride,
+                          alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+        return view.copy();
+    }
+    QImage image(size, alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+    if (image.isNull())
+        return image;
+    const int shift = 16 - depth;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *in = reinterpret_cast<const quint16 *>(plane + qsizetype(y) * stride);
+        auto *out = reinterpret_cast<quint16 *>(image.scanLine(y));
+        for (int x = 0; x < size.width() * 4; ++x)
+            out[x] = quint16(in[x] << shift | in[x] >> (depth - shift));
+    }
+    return image;
+}
+
+class HeifHandler : public QImageIOHandler
+{
+public:
+    bool canRead() const override
+    {
+        const QByteArray format = heifFormat(device()->peek(12));
+        if (format.isEmpty())
+            return false;
+        setFormat(format);
+        return true;
+    }
+
+    bool read(QImage *image) override
+    {
+        if (!parse())
+            return false;
+        const QSize size = pictureSize();
+        const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
+        const int depth = heif_image_handle_get_luma_bits_per_pixel(handle.get());
+        const heif_chroma chroma = depth > 8 ? heif_chroma_interleaved_RRGGBBAA_LE
+                : alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB;
+        heif_image *decoded = nullptr;
+        if (!succeeded(heif_decode_image(handle.get(), &decoded, heif_colorspace_RGB, chroma, nullptr)))
+            return false;
+        const Image owned(decoded, &heif_image_release);
+        *image = pixelsOf(decoded, size, depth, alpha);
+        image->setColorSpace(colourSpaceOf(handle.get()));
+        return !image->isNull();
+    }
+
+    bool write(const QImage &image) override
+    {
+        const QByteArray encoded = encode(image);
+        return !encoded.isEmpty() && device()->write(encoded) == encoded.size();
+    }
+
+    bool supportsOption(ImageOption option) const override
+    {
+        return option == Size || option == Quality;
+    }
+
+    QVariant option(ImageOption option) const override
+    {
+        if (option == Size && const_cast<HeifHandler *>(this)->parse())
+            return pictureSize();
+        return QVariant();
+    }
+
+    void setOption(ImageOption option, const QVariant &value) override
+    {
+        if (option == Quality)
+            quality = value.toInt();
+    }
+
+private:
+    // The file's boxes, read once: the size is known without decoding.
+    bool parse()
+    {
+        if (handle)
+            return true;
+        if (bytes.isEmpty())
+            bytes = device()->readAll();
+        // The run's allocation limit, tighter than libheif's, judges the
+        // size the boxes claim before any decode, and says "too large".
+        heif_context_set_maximum_image_size_limit(context.get(), 1 << 20);
+        if (!succeeded(heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
+                                                                   size_t(bytes.size()), nullptr)))
+            return false;
+        heif_image_handle *primary = nullptr;
+        if (!succeeded(heif_context_get_primary_image_handle(context.get(), &primary)))
+            return false;
+        handle.reset(primary);
+        return true;
+    }
+
+    QSize pictureSize() const
+    {
+        return QSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    }
+
+    QByteArray encode(const QImage &image) const;
+
+    QByteArray bytes;
+    Context context{heif_context_alloc(), &heif_context_free};
+    Handle handle{nullptr, &heif_image_handle_release};
+    int quality = 85;
+};
+
+// The encoders' speed: libaom's 8 and x265's "fast" take a few seconds for
+// a 12 MP picture where their defaults take ten to forty.
+Encoder encoderFor(heif_context *context, bool avif, int quality)
+{
+    heif_encoder *encoder = nullptr;
+    if (!succeeded(heif_context_get_encoder_for_format(
+                context, avif ? heif_compression_AV1 : heif_compression_HEVC, &encoder)))
+        return Encoder(nullptr, &heif_encoder_release);
+    Encoder owned(encoder, &heif_encoder_release);
+    heif_encoder_set_lossy_quality(encoder, qBound(1, quality, 100));
+    if (avif)
+        heif_encoder_set_parameter_integer(encoder, "speed", 8);
+    else
+        heif_encoder_set_parameter_string(encoder, "preset", "fast");
+    return owned;
+}
+
+heif_error appendTo(heif_context *, const void *data, size_t size, void *target)
+{
+    static_cast<QByteArray *>(target)->append(static_cast<const char *>(data), qsizetype(size));
+    return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+// 8 bits a sample, with alpha when the picture has it, and its ICC profile.
+QByteArray HeifHandler::encode(const QImage &image) const
+{
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rows = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    heif_image *created = nullptr;
+    if (!succeeded(heif_image_create(rows.width(), rows.height(), heif_colorspace_RGB,
+                                     alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB,
+                                     &created)))
+        return QByteArray();
+    const Image picture(created, &heif_image_release);
+    if (!succeeded(heif_image_add_plane(created, heif_channel_interleaved, rows.width(), rows.height(), 8)))
+        return QByteArray();
+    int stride = 0;
+    uint8_t *plane = heif_image_get_plane(created, heif_channel_interleaved, &stride);
+    const qsizetype rowBytes = qsizetype(rows.width()) * (alpha ? 4 : 3);
+    for (int y = 0; y < rows.height(); ++y)
+        memcpy(plane + qsizetype(y) * stride, rows.constScanLine(y), size_t(rowBytes));
+    const QByteArray icc = image.colorSpace().iccProfile();
+    if (!icc.isEmpty())
+        heif_image_set_raw_color_profile(created, "prof", icc.constData(), size_t(icc.size()));
+
+    const Context target(heif_context_alloc(), &heif_context_free);
+    const Encoder encoder = encoderFor(target.get(), format() == "avif", quality);
+    if (!encoder || !succeeded(heif_context_encode_image(target.get(), created, encoder.get(), nullptr, nullptr)))
+        return QByteArray();
+    QByteArray encoded;
+    heif_writer writer{1, &appendTo};
+    return succeeded(heif_context_write(target.get(), &writer, &encoded)) ? encoded : QByteArray();
+}
+
+} // namespace
+
+QByteArray heifFormat(const QByteArray &head)
+{
+    if (head.size() < 12 || head.mid(4, 4) != "ftyp")
+        return QByteArray();
+    const QByteArray brand = head.mid(8, 4);
+    return isAvifBrand(brand) ? QByteArrayLiteral("avif")
+            : isHeicBrand(brand) ? QByteArrayLiteral("heic")
+                                 : QByteArray();
+}
+
+class HeifPlugin : public QImageIOPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QImageIOHandlerFactoryInterface_iid FILE "heifcodec.json")
+
+public:
+    Capabilities capabilities(QIODevice *device, const QByteArray &format) const override
+    {
+        if (format == "avif" || format == "heic" || format == "heif")
+            return CanRead | CanWrite;
+        if (!format.isEmpty() || !device || !device->isReadable())
+            return {};
+        return heifFormat(device->peek(12)).isEmpty() ? Capabilities() : CanRead;
+    }
+
+    QImageIOHandler *create(QIODevice *device, const QByteArray &format) const override
+    {
+        auto *handler = new HeifHandler;
+        handler->setDevice(device);
+        handler->setFormat(format == "heif" ? QByteArrayLiteral("heic") : format);
+        return handler;
+    }
+};
+
+#include "heifcodec.moc"
