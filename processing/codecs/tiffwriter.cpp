@@ -257,7 +257,7 @@ void setTags(TIFF *tiff, const QImage &image, const SampleLayout &layout, const 
 QByteArray encode(const QImage &image, QString *failure)
 {
     if (image.isNull()) {
-        *failure = QStringLiteral("the picture is empty");
+        *failure = QStringLiteral("the processed image is empty");
         return QByteArray();
     }
     const SampleLayout layout = layoutOf(image);
@@ -284,7 +284,9 @@ QByteArray encode(const QImage &image, QString *failure)
         TIFFClose(tiff);
     }
     if (!written || !file.failure.isEmpty()) {
-        *failure = file.failure.isEmpty() ? QStringLiteral("libtiff refused the picture") : file.failure;
+        *failure = QStringLiteral("the TIFF encoder refused the picture");
+        if (!file.failure.isEmpty())
+            *failure += QStringLiteral(" (%1)").arg(file.failure);
         return QByteArray();
     }
     return file.bytes;

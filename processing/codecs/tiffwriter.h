@@ -12,8 +12,8 @@
 // picture's share of the cores and handed to libtiff whole.
 namespace tiffwriter {
 
-// The file of image, of any format; empty with *failure set to libtiff's
-// words when it refuses the picture.
+// The file of image, of any format; empty with *failure set, libtiff's words
+// in brackets after ours, when it refuses the picture.
 QByteArray encode(const QImage &image, QString *failure);
 
 } // namespace tiffwriter
