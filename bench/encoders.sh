@@ -11,12 +11,18 @@
 #           quantisers but not libheif's mapping and tuning of them, so
 #           heif-enc is the AVIF peer; heif-enc writes 10 bits from a 16-bit
 #           PNG, and aborts with -b 8, hence the 8-bit input);
-#   decode  vellumo-batch -f BMP (our own writer, no compression) against
-#           heif-convert and avifdec writing y4m (the decoded YCbCr as it
-#           is, which spares them the conversion to RGB we do), djxl and
-#           dcraw_emu (LibRaw: camera white balance, AHD, sRGB, 8 bits, as
-#           we develop) writing PPM; the raw file is a plain DNG made by
-#           tools/fuzz-inputs.py.
+#   decode  the same work on both sides, the decoded picture written as
+#           the same kind of file: HEIC and AVIF as a JPEG at quality 90
+#           (the tools' default; our JPG is 4:2:0 as theirs) and as a PNG
+#           at zlib's level 6 (libpng's default, which the tools keep),
+#           against heif-convert and avifdec on every core; JPEG XL and
+#           the raw file as uncompressed 24-bit RGB, our BMP against the
+#           PPM of djxl and of dcraw_emu, which is told the development we
+#           do (camera white balance, AHD, sRGB, 8 bits); the raw file is a
+#           plain DNG made by tools/fuzz-inputs.py. Every row but one
+#           decodes to RGB: heif-convert hands libjpeg the decoded YCbCr
+#           as it is, where our chain, which works on RGB, converts to RGB
+#           and libjpeg back (avifdec converts as we do).
 #
 # Every tool runs on all its threads, as we do (x265's pool and libjxl on
 # every core, libaom on 4 threads, dav1d as libheif starts it; avifdec with
@@ -117,14 +123,17 @@ fuzz_inputs = runpy.run_path(sys.argv[1])
 open("input.dng", "wb").write(fuzz_inputs["dng"](4000, 3000))
 EOF
 for kind in heic avif; do
-    decode_row "vellumo-batch $kind" $(ours "decode.$kind" BMP)
-    decode_row "heif-convert $kind" heif-convert "decode.$kind" "decoded.$kind.y4m"
+    decode_row "vellumo-batch $kind to JPG" $(ours "decode.$kind" JPG -q 90)
+    decode_row "heif-convert $kind to JPG" heif-convert -q 90 "decode.$kind" decoded.jpg
+    decode_row "vellumo-batch $kind to PNG" $(ours "decode.$kind" PNG --png-compression 6)
+    decode_row "heif-convert $kind to PNG" heif-convert "decode.$kind" decoded.png
 done
-decode_row "avifdec avif" avifdec -j "$(nproc)" decode.avif decoded.y4m
+decode_row "avifdec avif to JPG" avifdec -j all -q 90 decode.avif decoded.jpg
+decode_row "avifdec avif to PNG" avifdec -j all --png-compress 6 decode.avif decoded.png
 decode_row "vellumo-batch jxl" $(ours decode.jxl BMP)
 decode_row "djxl" djxl decode.jxl decoded.ppm
 decode_row "vellumo-batch dng" $(ours input.dng BMP)
-decode_row "dcraw_emu -w" dcraw_emu -w input.dng
+decode_row "dcraw_emu -w -q 3 -o 1" dcraw_emu -w -q 3 -o 1 input.dng
 
 printf '\nencode CPU seconds per written format (whole process, decode of the PNG included)\n'
 for format in $("$batch" --help | tr -s ' \n' ' ' | sed -n 's/.*not written): same \([A-Z ]*\) (default.*/\1/p'); do

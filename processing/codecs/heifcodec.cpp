@@ -4,6 +4,7 @@
 #include "codecs/heifcodec.h"
 
 #include "codecs/ycbcrplanes.h"
+#include "core/pixelaccess.h"
 
 #include <QColorSpace>
 #include <QIODevice>
@@ -77,46 +78,57 @@ QColorSpace colourSpaceOf(const heif_image_handle *handle)
     return QColorSpace(primaries, QColorSpace::TransferFunction::SRgb);
 }
 
-// 8-bit pictures as RGB888 or RGBA8888; deeper ones as 16-bit samples, their
-// values stretched from the file's depth to the full range.
-QImage pixelsOf(const heif_image *decoded, QSize size, int depth, bool alpha)
+// The rows libheif decoded into become the picture's own, released with it:
+// no copy of them is made.
+QImage adoptedRows(heif_image *decoded, QSize size, QImage::Format format)
 {
     int stride = 0;
-    const uint8_t *plane = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
+    uint8_t *plane = heif_image_get_plane(decoded, heif_channel_interleaved, &stride);
     if (!plane)
         return QImage();
-    if (depth <= 8) {
-        const QImage view(plane, size.width(), size.height(), stride,
-                          alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-        return view.copy();
-    }
-    QImage image(size, alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
-    if (image.isNull())
-        return image;
+    return QImage(plane, size.width(), size.height(), stride, format,
+                  [](void *image) { heif_image_release(static_cast<heif_image *>(image)); }, decoded);
+}
+
+// 16-bit samples stretched in place from the file's depth to the full range.
+void toFullRange(QImage &image, int depth)
+{
     const int shift = 16 - depth;
-    for (int y = 0; y < size.height(); ++y) {
-        const auto *in = reinterpret_cast<const quint16 *>(plane + qsizetype(y) * stride);
-        auto *out = reinterpret_cast<quint16 *>(image.scanLine(y));
-        for (int x = 0; x < size.width() * 4; ++x)
-            out[x] = quint16(in[x] << shift | in[x] >> (depth - shift));
-    }
-    return image;
+    const qsizetype stride = image.bytesPerLine();
+    uchar *const bits = image.bits();
+    const int samples = image.width() * 4;
+    pixelaccess::forEachRowBand(image.height(), image.width(), [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            auto *row = reinterpret_cast<quint16 *>(bits + y * stride);
+            for (int x = 0; x < samples; ++x)
+                row[x] = quint16(row[x] << shift | row[x] >> (depth - shift));
+        }
+    });
 }
 
 // A picture of the file, turned as its irot and imir boxes say, in the
-// colours it declares.
+// colours it declares: 8-bit pictures as (A)RGB32, deeper ones as 16-bit
+// samples.
 QImage decodedPicture(heif_image_handle *handle)
 {
     const QSize size(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
     const bool alpha = heif_image_handle_has_alpha_channel(handle);
     const int depth = heif_image_handle_get_luma_bits_per_pixel(handle);
-    const heif_chroma chroma = depth > 8 ? heif_chroma_interleaved_RRGGBBAA_LE
-            : alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB;
+    const heif_chroma chroma = depth > 8 ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RGBA;
     heif_image *decoded = nullptr;
     if (!succeeded(heif_decode_image(handle, &decoded, heif_colorspace_RGB, chroma, nullptr)))
         return QImage();
-    const Image owned(decoded, &heif_image_release);
-    QImage image = pixelsOf(decoded, size, depth, alpha);
+    const QImage::Format format = depth > 8 ? (alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
+                                            : (alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QImage image = adoptedRows(decoded, size, format);
+    if (image.isNull()) {
+        heif_image_release(decoded);
+        return image;
+    }
+    if (depth > 8)
+        toFullRange(image, depth);
+    else
+        pixelaccess::fromRgbaBytes(image);
     image.setColorSpace(colourSpaceOf(handle));
     return image;
 }

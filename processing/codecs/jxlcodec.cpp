@@ -2,6 +2,7 @@
 // every place that opens a picture through QImageReader reads them too.
 #include "codecs/jxlcodec.h"
 
+#include "core/messagesink.h"
 #include "core/pixelaccess.h"
 
 #include <QColorSpace>
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -59,12 +61,14 @@ struct JxlPicture
 // frame's header, or the first frame whole.
 enum class JxlExtent { Header, Colours, FrameCount, FirstFrame };
 
+// libjxl writes 8-bit samples in RGBA order, put into the program's 32-bit
+// order in place once decoded.
 QImage::Format imageFormatFor(const JxlBasicInfo &info, bool deep)
 {
     const bool alpha = info.alpha_bits > 0;
     if (deep)
         return alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64;
-    return alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888;
+    return alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
 }
 
 // Linear samples come as floats, which keep the colours outside sRGB until
@@ -109,11 +113,70 @@ int eventsFor(JxlExtent extent)
     return JXL_DEC_BASIC_INFO | JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE;
 }
 
-// Decodes as far as extent asks.
+// The tasks libjxl hands its threads, each run with its messages going where
+// those of the thread that started the decode go: a damaged file's remarks
+// made on a worker thread still reach the report of that file.
+struct CapturedTasks
+{
+    void *opaque;
+    JxlParallelRunInit init;
+    JxlParallelRunFunction run;
+    MessageSink *sink;
+};
+
+JxlParallelRetCode runCaptured(void *runner, void *opaque, JxlParallelRunInit init, JxlParallelRunFunction run,
+                               uint32_t start, uint32_t end)
+{
+    CapturedTasks tasks{opaque, init, run, MessageSink::ofThisThread()};
+    return JxlThreadParallelRunner(
+            runner, &tasks,
+            [](void *captured, size_t threads) {
+                const auto *tasks = static_cast<const CapturedTasks *>(captured);
+                return tasks->init(tasks->opaque, threads);
+            },
+            [](void *captured, uint32_t value, size_t thread) {
+                const auto *tasks = static_cast<const CapturedTasks *>(captured);
+                const MessageSink::Scope scope(tasks->sink);
+                tasks->run(tasks->opaque, value, thread);
+            },
+            start, end);
+}
+
+// A picture's pixels are decoded on its share of the cores, as djxl takes
+// every core; headers need no threads.
+bool setThreads(JxlDecoder *decoder, JxlExtent extent, JxlThreadParallelRunnerPtr *runner)
+{
+    const int cores = pixelaccess::coresForPicture();
+    if (extent != JxlExtent::FirstFrame || cores < 2)
+        return true;
+    *runner = JxlThreadParallelRunnerMake(nullptr, size_t(cores));
+    return *runner && JxlDecoderSetParallelRunner(decoder, runCaptured, runner->get()) == JXL_DEC_SUCCESS;
+}
+
+// The decoder writes into the picture's image when it holds one of the size
+// and format the decoder gives (memory kept from the worker's previous
+// picture), and into a new one otherwise.
+bool setOutBuffer(JxlDecoder *decoder, JxlPicture *picture)
+{
+    QImage &image = picture->image;
+    const QImage::Format format = decodedFormatFor(*picture);
+    if (image.size() != picture->size() || image.format() != format
+        || image.bytesPerLine() != qsizetype(image.width()) * image.depth() / 8)
+        image = QImage(picture->size(), format);
+    const JxlPixelFormat pixels = pixelFormatFor(*picture);
+    return !image.isNull()
+            && JxlDecoderSetImageOutBuffer(decoder, &pixels, image.bits(), size_t(image.sizeInBytes()))
+            == JXL_DEC_SUCCESS;
+}
+
+// Decodes as far as extent asks; the first frame into the picture's image
+// when it fits.
 bool decodeJxl(const QByteArray &bytes, JxlExtent extent, JxlPicture *picture)
 {
+    JxlThreadParallelRunnerPtr runner; // outlives the decoder that uses it
     const JxlDecoderPtr decoder = JxlDecoderMake(nullptr);
-    if (JxlDecoderSubscribeEvents(decoder.get(), eventsFor(extent)) != JXL_DEC_SUCCESS
+    if (!setThreads(decoder.get(), extent, &runner)
+        || JxlDecoderSubscribeEvents(decoder.get(), eventsFor(extent)) != JXL_DEC_SUCCESS
         || JxlDecoderSetInput(decoder.get(), reinterpret_cast<const uint8_t *>(bytes.constData()),
                               size_t(bytes.size())) != JXL_DEC_SUCCESS)
         return failed("cannot start");
@@ -133,13 +196,11 @@ bool decodeJxl(const QByteArray &bytes, JxlExtent extent, JxlPicture *picture)
             if (extent == JxlExtent::Colours)
                 return true;
         } else if (status == JXL_DEC_NEED_IMAGE_OUT_BUFFER) {
-            const JxlPixelFormat format = pixelFormatFor(*picture);
-            picture->image = QImage(picture->size(), decodedFormatFor(*picture));
-            if (picture->image.isNull()
-                || JxlDecoderSetImageOutBuffer(decoder.get(), &format, picture->image.bits(),
-                                               size_t(picture->image.sizeInBytes())) != JXL_DEC_SUCCESS)
+            if (!setOutBuffer(decoder.get(), picture))
                 return failed("no room for the picture");
         } else if (status == JXL_DEC_FULL_IMAGE) {
+            if (picture->image.depth() == 32)
+                pixelaccess::fromRgbaBytes(picture->image);
             return true;
         } else if (status == JXL_DEC_NEED_MORE_INPUT) {
             return failed("the file ends early");
@@ -151,10 +212,11 @@ bool decodeJxl(const QByteArray &bytes, JxlExtent extent, JxlPicture *picture)
     }
 }
 
-// The decoded pixels in the file's own profile and depth.
-QImage inOwnColours(const JxlPicture &picture)
+// The decoded pixels in the file's own profile and depth, taken out of the
+// picture so that setting their colours copies nothing.
+QImage inOwnColours(JxlPicture &picture)
 {
-    QImage image = picture.image;
+    QImage image = std::move(picture.image);
     if (!picture.dataIcc.isEmpty())
         image.setColorSpace(QColorSpace::fromIccProfile(picture.dataIcc));
     if (!picture.needsConversion())
@@ -374,6 +436,7 @@ public:
     bool read(QImage *image) override
     {
         JxlPicture picture;
+        picture.image = std::move(*image);
         if (!decodeJxl(contents(), JxlExtent::FirstFrame, &picture))
             return false;
         *image = inOwnColours(picture);

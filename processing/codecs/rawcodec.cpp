@@ -3,6 +3,8 @@
 // held.
 #include "codecs/rawcodec.h"
 
+#include "core/pixelaccess.h"
+
 #include <QIODevice>
 #include <QImage>
 #include <QImageIOHandler>
@@ -101,6 +103,26 @@ void logDataError(void *, const char *, const int offset)
     qWarning("damaged raw data at byte %d", offset);
 }
 
+// Rows of blue, green and red bytes, as LibRaw writes them at the start of
+// each row, widened in place into RGB32: from the right, so that no pixel is
+// overwritten before it is read.
+void widenRows(QImage &image)
+{
+    const int width = image.width();
+    const qsizetype stride = image.bytesPerLine();
+    uchar *const bits = image.bits();
+    pixelaccess::forEachRowBand(image.height(), width, [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            uchar *row = bits + y * stride;
+            for (int x = width - 1; x >= 0; --x) {
+                const uchar *bgr = row + 3 * x;
+                const QRgb pixel = qRgb(bgr[2], bgr[1], bgr[0]);
+                std::memcpy(row + 4 * x, &pixel, sizeof pixel);
+            }
+        }
+    });
+}
+
 class RawHandler : public QImageIOHandler
 {
 public:
@@ -129,11 +151,13 @@ public:
         return !image->isNull();
     }
 
-    bool supportsOption(ImageOption option) const override { return option == Size; }
+    bool supportsOption(ImageOption option) const override { return option == Size || option == ImageFormat; }
 
     // The developed size, as the camera was held, known from the header.
     QVariant option(ImageOption option) const override
     {
+        if (option == ImageFormat)
+            return QImage::Format_RGB32;
         if (option != Size || !const_cast<RawHandler *>(this)->open())
             return QVariant();
         const libraw_image_sizes_t &sizes = raw->imgdata.sizes;
@@ -142,9 +166,10 @@ public:
     }
 
 private:
-    // Develops the picture and copies its rows straight into image, without
-    // LibRaw's own copy of them; a picture of other than three 8-bit samples
-    // is left null.
+    // Develops the picture and copies its rows straight into image (into the
+    // memory it holds when that is of the developed size, as the memory kept
+    // from the worker's previous picture is), without LibRaw's own copy of
+    // them; a picture of other than three 8-bit samples is left null.
     int develop(QImage *image)
     {
         int code = raw->unpack();
@@ -154,12 +179,17 @@ private:
             return code;
         int width = 0, height = 0, colours = 0, bits = 0;
         raw->get_mem_image_format(&width, &height, &colours, &bits);
-        if (colours != 3 || bits != 8)
+        if (colours != 3 || bits != 8) {
+            *image = QImage();
             return LIBRAW_SUCCESS;
-        *image = QImage(width, height, QImage::Format_RGB888);
+        }
+        if (image->size() != QSize(width, height) || image->format() != QImage::Format_RGB32)
+            *image = QImage(width, height, QImage::Format_RGB32);
         if (image->isNull())
             return LIBRAW_UNSUFFICIENT_MEMORY;
-        return raw->copy_mem_image(image->bits(), int(image->bytesPerLine()), 0);
+        code = raw->copy_mem_image(image->bits(), int(image->bytesPerLine()), 1);
+        widenRows(*image);
+        return code;
     }
 
     bool open()

@@ -4,6 +4,7 @@
 #include <QColorSpace>
 #include <QRgba64>
 #include <QThread>
+#include <QtEndian>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
@@ -175,6 +176,24 @@ PagesFaultedAside::~PagesFaultedAside()
 {
     if (toucher.joinable())
         toucher.join();
+}
+
+void fromRgbaBytes(QImage &image)
+{
+    Q_ASSERT(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32);
+    const quint32 opaque = image.format() == QImage::Format_RGB32 ? 0xff000000u : 0;
+    const int width = image.width();
+    const qsizetype stride = image.bytesPerLine();
+    uchar *const bits = image.bits(); // detached once, before the bands
+    forEachRowBand(image.height(), width, [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            auto *row = reinterpret_cast<quint32 *>(bits + y * stride);
+            for (int x = 0; x < width; ++x) {
+                const quint32 rgba = qFromLittleEndian(row[x]);
+                row[x] = (rgba & 0xff00ff00u) | (rgba >> 16 & 0xffu) | (rgba & 0xffu) << 16 | opaque;
+            }
+        }
+    });
 }
 
 // Alone, a picture gets four bands per core to even out uneven bands. Sharing

@@ -73,6 +73,12 @@ private:
 // a CoreShare the bands use only that thread's share of the cores.
 void forEachRowBand(int height, qint64 pixelsPerRow, const std::function<void(int, int)> &body);
 
+// Rows a library wrote as R, G, B, A bytes (the order libheif and libjxl
+// give) turned in place into the words of image's format, RGB32 (made
+// opaque) or ARGB32: the picture in the program's 32-bit order without a
+// copy of it.
+void fromRgbaBytes(QImage &image);
+
 // The cores the calling thread's picture may keep busy: every core alone,
 // its share of them inside a CoreShare; for encoders with threads of their own.
 int coresForPicture();

@@ -9,7 +9,6 @@
 
 namespace {
 
-thread_local DecoderMessages *current = nullptr;
 // Qt hands out its default handler when none was installed, so this is set
 // once the first capture starts.
 std::atomic<QtMessageHandler> previous{nullptr};
@@ -78,26 +77,32 @@ void DecoderMessages::routeTiffMessages()
 
 // Installed again at every capture, as a handler installed meanwhile by
 // someone else would otherwise hide the decoders' messages.
-DecoderMessages::DecoderMessages() : outer(current)
+DecoderMessages::DecoderMessages()
 {
     const QtMessageHandler replaced = qInstallMessageHandler(takeOrPass);
     if (replaced != takeOrPass)
         previous.store(replaced);
-    current = this;
 }
 
-DecoderMessages::~DecoderMessages()
+void DecoderMessages::take(const QString &message)
 {
-    current = outer;
+    const QString text = message.trimmed();
+    const std::lock_guard<std::mutex> locked(takenLock);
+    if (!text.isEmpty() && !taken.contains(text))
+        taken << text;
+}
+
+QStringList DecoderMessages::messages() const
+{
+    const std::lock_guard<std::mutex> locked(takenLock);
+    return taken;
 }
 
 void DecoderMessages::takeOrPass(QtMsgType type, const QMessageLogContext &context,
                                  const QString &message)
 {
-    if (current && type != QtDebugMsg) {
-        const QString text = message.trimmed();
-        if (!text.isEmpty() && !current->taken.contains(text))
-            current->taken << text;
+    if (MessageSink *sink = MessageSink::ofThisThread(); sink && type != QtDebugMsg) {
+        sink->take(message);
         return;
     }
     if (const QtMessageHandler next = previous.load())

@@ -316,7 +316,8 @@ void CliInputsTest::messagesNameTheirFile_data()
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPG");
     jpeg.insert(2, "\xff\xe1" + QByteArray(1, '\0') + char(damagedExif.size() + 2) + damagedExif);
-    // libjxl prints its reasons to stderr itself.
+    // libjxl prints its reasons to stderr itself, on the threads it decodes
+    // with too.
     QTemporaryDir written;
     QImage gradient(40, 30, QImage::Format_RGB32);
     for (int y = 0; y < gradient.height(); ++y) {

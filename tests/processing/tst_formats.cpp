@@ -154,9 +154,13 @@ QByteArray dng(int width, int height, bool withSamples = true, const QByteArray 
     directory += longs({0});
     QByteArray file = QByteArray("II*\0", 4) + longs({8}) + directory + extra;
     if (withSamples) {
+        // A light top left quarter; a red top right one, lit at its red sites alone.
         for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x)
-                file += shorts({quint16(x < width / 2 && y < height / 2 ? 3000 : 600)});
+            for (int x = 0; x < width; ++x) {
+                const bool light = x < width / 2 && y < height / 2;
+                const bool redSite = x >= width / 2 && y < height / 2 && x % 2 == 0 && y % 2 == 0;
+                file += shorts({quint16(light || redSite ? 3000 : 600)});
+            }
         }
     }
     if (preview.isEmpty())
@@ -288,8 +292,8 @@ void FormatsTest::resolutionWrittenOrSaidLost()
 
 // LibRaw develops the DNG; the picture comes out turned a quarter clockwise
 // as the camera was held, its light quarter at the top right (a
-// transposition puts it at the top left), neutral, and of the size its
-// header gave the memory budget.
+// transposition puts it at the top left), neutral, its red quarter red at
+// the bottom right, and of the size its header gave the memory budget.
 void FormatsTest::dngDevelopedUpright()
 {
     const QString path = batchrun::writeFile(directory.filePath(QStringLiteral("camera.dng")), dng(64, 48));
@@ -304,6 +308,8 @@ void FormatsTest::dngDevelopedUpright()
              qPrintable(QString::number(light, 16)));
     for (const QPoint dark : {QPoint(12, 16), QPoint(36, 48), QPoint(12, 48)})
         QVERIFY2(qGreen(image.pixel(dark)) + 60 < qGreen(light), qPrintable(QString::number(image.pixel(dark), 16)));
+    const QRgb red = image.pixel(36, 48);
+    QVERIFY2(qRed(red) > qGreen(red) + 60 && qRed(red) > qBlue(red) + 60, qPrintable(QString::number(red, 16)));
 }
 
 // The list shows a raw file's JPEG preview, as large as the sensor here,
