@@ -115,7 +115,8 @@ int eventsFor(JxlExtent extent)
 
 // The tasks libjxl hands its threads, each run with its messages going where
 // those of the thread that started the decode go: a damaged file's remarks
-// made on a worker thread still reach the report of that file.
+// made on a worker thread still reach the report of that file, and an
+// encoder's remarks that of the file it writes.
 struct CapturedTasks
 {
     void *opaque;
@@ -373,10 +374,11 @@ QByteArray encodeJxl(const QImage &image, int quality, const JxlEncoding &encodi
     const bool alpha = image.hasAlphaChannel();
     const QImage rows = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     const JxlEncoderPtr encoder = JxlEncoderMake(nullptr);
-    // The picture's share of the cores, as cjxl takes every core.
+    // The picture's share of the cores, as cjxl takes every core; what the
+    // threads say goes to the capture of the file being written.
     const JxlThreadParallelRunnerPtr runner = JxlThreadParallelRunnerMake(
             nullptr, size_t(pixelaccess::coresForPicture()));
-    if (!runner || JxlEncoderSetParallelRunner(encoder.get(), JxlThreadParallelRunner, runner.get()) != JXL_ENC_SUCCESS)
+    if (!runner || JxlEncoderSetParallelRunner(encoder.get(), runCaptured, runner.get()) != JXL_ENC_SUCCESS)
         return QByteArray();
     JxlBasicInfo info;
     JxlEncoderInitBasicInfo(&info);
