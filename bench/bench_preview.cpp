@@ -93,8 +93,10 @@ void rendered(benchmark::State &state, Render render)
 
 void encodedFileSize(benchmark::State &state)
 {
+    InputOutcome outcome;
+    const QImage whole = source().full->picture(outcome);
     for (auto _ : state)
-        benchmark::DoNotOptimize(encodedSize(source().full, source().path, JobSettings()));
+        benchmark::DoNotOptimize(encodedSize(whole, source().path, JobSettings()));
 }
 
 // One iteration is one move of the brightness slider, timed to the exact
@@ -145,7 +147,8 @@ void sliderInWindow(benchmark::State &state)
 }
 
 // One iteration is one step to the other entry of the list, timed to the
-// first picture; a counter gives the exact picture's time.
+// first result; counters give the time to the input on show and to the
+// exact result.
 void selectionInWindow(benchmark::State &state)
 {
     MainWindow window;
@@ -159,13 +162,19 @@ void selectionInWindow(benchmark::State &state)
     auto *preview = window.findChild<PreviewWindow *>();
     int shown = 0;
     QObject::connect(preview, &PreviewWindow::resultShown, [&shown] { ++shown; });
+    QElapsedTimer clock;
+    double input = -1;
+    QObject::connect(preview, &PreviewWindow::inputShown, [&] {
+        if (input < 0)
+            input = clock.nsecsElapsed() / 1e6;
+    });
     while (!preview->resultIsExact())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
-    QList<double> exacts;
-    QElapsedTimer clock;
+    QList<double> inputs, exacts;
     for (auto _ : state) {
         shown = 0;
+        input = -1;
         clock.start();
         list->setCurrentRow(1 - list->currentRow());
         double first = -1;
@@ -175,9 +184,12 @@ void selectionInWindow(benchmark::State &state)
                 first = clock.nsecsElapsed() / 1e6;
         }
         exacts.append(clock.nsecsElapsed() / 1e6);
+        inputs.append(input);
         state.SetIterationTime(first / 1e3);
     }
+    std::sort(inputs.begin(), inputs.end());
     std::sort(exacts.begin(), exacts.end());
+    state.counters["input_ms_median"] = inputs.value(inputs.size() / 2);
     state.counters["exact_ms_median"] = exacts.value(exacts.size() / 2);
 }
 
