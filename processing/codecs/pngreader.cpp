@@ -223,23 +223,18 @@ struct FreeMemory
     void operator()(uint8_t *memory) const { std::free(memory); }
 };
 
-// Inflates exactly the rows the header promises: data that ends early, runs
-// on or fails its check is left to Qt's reader and its remarks.
-std::unique_ptr<uint8_t, FreeMemory> inflated(const Compressed &compressed, std::size_t bytes)
+// Inflates exactly the rows the header promises into rows: data that ends
+// early, runs on or fails its check is left to Qt's reader and its remarks.
+bool inflateInto(const Compressed &compressed, uint8_t *rows, std::size_t bytes)
 {
-    std::unique_ptr<uint8_t, FreeMemory> rows(static_cast<uint8_t *>(std::malloc(bytes)));
     libdeflate_decompressor *decompressor = libdeflate_alloc_decompressor();
-    if (!rows || !decompressor) {
-        libdeflate_free_decompressor(decompressor);
-        return nullptr;
-    }
+    if (!decompressor)
+        return false;
     std::size_t used = 0;
     const libdeflate_result result = libdeflate_zlib_decompress_ex(
-            decompressor, compressed.bytes, compressed.size, rows.get(), bytes, &used, nullptr);
+            decompressor, compressed.bytes, compressed.size, rows, bytes, &used, nullptr);
     libdeflate_free_decompressor(decompressor);
-    if (result != LIBDEFLATE_SUCCESS || used != compressed.size)
-        return nullptr;
-    return rows;
+    return result == LIBDEFLATE_SUCCESS && used == compressed.size;
 }
 
 // The pixels a pass of the rows carries: from column x and row y on, every
@@ -304,24 +299,38 @@ void placeRow(const uint8_t *samples, const Pass &pass, std::size_t columns, con
     }
 }
 
+// Each row is unfiltered against a copy of the one above, as the picture
+// may by then have been written over it (see inflatedInPlace).
 bool unfilterInto(uint8_t *rows, const Header &header, QImage &image)
 {
     const int bytesPerPixel = header.layout->bytesPerPixel;
-    const std::vector<uint8_t> zeroRow(std::size_t(header.width) * std::size_t(bytesPerPixel), 0);
+    std::vector<uint8_t> above;
     std::vector<uchar> passPixels;
     for (const Pass &pass : passesOf(header)) {
         const PassSize size = sizeOf(pass, header);
         const std::size_t rowBytes = size.columns * std::size_t(bytesPerPixel);
-        const uint8_t *above = zeroRow.data();
+        above.assign(rowBytes, 0);
         for (std::size_t row = 0; row < size.rows; ++row, rows += rowBytes + 1) {
-            if (!pngrows::unfilter(rows[0], rows + 1, above, rowBytes, bytesPerPixel))
+            if (!pngrows::unfilter(rows[0], rows + 1, above.data(), rowBytes, bytesPerPixel))
                 return false;
+            std::memcpy(above.data(), rows + 1, rowBytes);
             uchar *line = image.scanLine(int(pass.y + row * pass.dy));
             placeRow(rows + 1, pass, size.columns, header, line, passPixels);
-            above = rows + 1;
         }
     }
     return true;
+}
+
+// A plain 8-bit colour file's rows, 3 bytes a pixel and a filter byte, fit
+// in the picture's own 4 bytes a pixel: inflated into the end of its memory,
+// each row is converted to its line before the next line reaches the rows
+// still to come, and within a row each pixel is read before the one to its
+// left is written. That spares a buffer of the whole inflated data, which
+// at 36 MB for 12 MP is fresh memory every time and faulted in page by page.
+bool inflatedInPlace(const Header &header)
+{
+    return !header.interlaced && header.layout->colorType == 2 && header.layout->bitDepth == 8
+            && !header.layout->keyed;
 }
 
 pngreader::Outcome decodeRows(const std::vector<Chunk> &chunks, const Header &header,
@@ -329,12 +338,20 @@ pngreader::Outcome decodeRows(const std::vector<Chunk> &chunks, const Header &he
 {
     Compressed compressed;
     gather(chunks, &compressed);
-    const auto rows = inflated(compressed, inflatedBytes(header));
-    if (!rows)
-        return pngreader::Outcome::LeftToQt;
+    const std::size_t bytes = inflatedBytes(header);
     picturememory::DecodeTarget target(QSize(int(header.width), int(header.height)),
                                        header.layout->format, picturememory::Rows::AllWritten);
-    if (target.image.isNull() || !unfilterInto(rows.get(), header, target.image))
+    if (target.image.isNull())
+        return pngreader::Outcome::LeftToQt;
+    std::unique_ptr<uint8_t, FreeMemory> buffer;
+    uint8_t *rows = nullptr;
+    if (inflatedInPlace(header)) {
+        rows = target.image.bits() + (target.image.sizeInBytes() - qsizetype(bytes));
+    } else {
+        buffer.reset(static_cast<uint8_t *>(std::malloc(bytes)));
+        rows = buffer.get();
+    }
+    if (!rows || !inflateInto(compressed, rows, bytes) || !unfilterInto(rows, header, target.image))
         return pngreader::Outcome::LeftToQt;
     *image = target.image;
     return pngreader::Outcome::Decoded;

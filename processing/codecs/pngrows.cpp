@@ -2,6 +2,8 @@
 
 #include <QRgba64>
 
+#include <emmintrin.h>
+
 #include <cstring>
 #include <algorithm>
 
@@ -43,12 +45,25 @@ void greyAlpha16(const uint8_t *samples, uchar *pixels, int width, const uint8_t
     }
 }
 
+// Red, green, blue (and alpha) in memory, read as one little-endian word,
+// are QRgb's bytes reversed.
+inline uint32_t wordAt(const uint8_t *at)
+{
+    uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return __builtin_bswap32(word);
+}
+
+// Each pixel's three bytes and the next one's first, but for the last pixel,
+// whose fourth byte may lie past the row.
 void rgb8(const uint8_t *samples, uchar *pixels, int width, const uint8_t *)
 {
     auto *out = reinterpret_cast<QRgb *>(pixels);
-    for (int x = 0; x < width; ++x) {
-        const uint8_t *in = samples + 3 * x;
-        out[x] = qRgb(in[0], in[1], in[2]);
+    for (int x = 0; x + 1 < width; ++x)
+        out[x] = 0xff000000u | wordAt(samples + 3 * x) >> 8;
+    if (width > 0) {
+        const uint8_t *in = samples + 3 * (width - 1);
+        out[width - 1] = qRgb(in[0], in[1], in[2]);
     }
 }
 
@@ -65,8 +80,8 @@ void rgba8(const uint8_t *samples, uchar *pixels, int width, const uint8_t *)
 {
     auto *out = reinterpret_cast<QRgb *>(pixels);
     for (int x = 0; x < width; ++x) {
-        const uint8_t *in = samples + 4 * x;
-        out[x] = qRgba(in[0], in[1], in[2], in[3]);
+        const uint32_t reversed = wordAt(samples + 4 * x);
+        out[x] = reversed >> 8 | reversed << 24;
     }
 }
 
@@ -146,21 +161,25 @@ const pngrows::Layout layouts[] = {
 // eight) go side by side in the lanes of one vector, 16 bits wide so that
 // sums do not overflow.
 using Lanes = int16_t __attribute__((vector_size(16)));
-using LaneBytes = uint8_t __attribute__((vector_size(8)));
 
+// A pixel's bytes pass through a general register: copied through memory,
+// a pixel of 3 or 6 bytes would be stored in pieces and loaded whole, which
+// the processor cannot forward, and every pixel of a row waits on the last.
 template <int bpp>
 inline Lanes load(const uint8_t *at)
 {
-    LaneBytes bytes{};
-    std::memcpy(&bytes, at, bpp);
-    return __builtin_convertvector(bytes, Lanes);
+    uint64_t word = 0;
+    for (int i = 0; i < bpp; ++i)
+        word |= uint64_t(at[i]) << (8 * i);
+    return Lanes(_mm_unpacklo_epi8(_mm_cvtsi64_si128(qint64(word)), _mm_setzero_si128()));
 }
 
 template <int bpp>
 inline void store(uint8_t *at, Lanes lanes)
 {
-    const LaneBytes bytes = __builtin_convertvector(lanes & 0xff, LaneBytes);
-    std::memcpy(at, &bytes, bpp);
+    const uint64_t word = uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(__m128i(lanes & 0xff), _mm_setzero_si128())));
+    for (int i = 0; i < bpp; ++i)
+        at[i] = uint8_t(word >> (8 * i));
 }
 
 inline Lanes absolute(Lanes value)

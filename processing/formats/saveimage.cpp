@@ -3,6 +3,7 @@
 #include "codecs/bmpwriter.h"
 #include "formats/decodermessages.h"
 #include "codecs/jpegwriter.h"
+#include "codecs/tiffwriter.h"
 #include "core/pixelaccess.h"
 #include "formats/encoderoptions.h"
 #include "formats/formattable.h"
@@ -136,9 +137,6 @@ void setEncoderOptions(QImageWriter &writer, const QByteArray &writerName, const
 {
     const int quality = settings.value(option::quality);
     writer.setQuality(quality);
-    // Qt's TIFF writer compresses with LZW, or not at all.
-    if (writerName == "tiff")
-        writer.setCompression(1);
     const int pngLevel = settings.value(option::pngCompression);
     if (writerName == "png" && pngLevel >= 0)
         writer.setCompression(pngCompressionRatio(pngLevel));
@@ -167,6 +165,11 @@ bool encodeInMemory(const QImage &picture, const FileFormat &format, const JobSe
             *failure = QStringLiteral("the JPEG encoder refused the picture");
             return !encoded->isEmpty();
         }
+    }
+    // Qt's TIFF writer compresses with LZW at best; ours deflates.
+    if (writerName == "tiff") {
+        *encoded = tiffwriter::encode(picture, failure);
+        return !encoded->isEmpty();
     }
     QBuffer buffer(encoded);
     buffer.open(QIODevice::WriteOnly);

@@ -49,6 +49,7 @@ constexpr const char *messageForms[] = {
     QT_TRANSLATE_NOOP("Reason", "the output name is not a regular file"),
     QT_TRANSLATE_NOOP("Reason", "the device took less than written"),
     QT_TRANSLATE_NOOP("Reason", "the JPEG encoder refused the picture"),
+    QT_TRANSLATE_NOOP("Reason", "the TIFF encoder refused the picture"),
     QT_TRANSLATE_NOOP("Reason", "transparency not kept: a %1 file holds none, the picture is laid on white"),
     QT_TRANSLATE_NOOP("Reason", "colour profile not kept: a %1 file holds none"),
     QT_TRANSLATE_NOOP("Reason", "EXIF and XMP not carried into a %1 file"),

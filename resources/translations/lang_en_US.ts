@@ -1805,306 +1805,311 @@ or click “Add Images” or “Add Folder”</translation>
     </message>
     <message>
         <location filename="../../processing/run/reasons.cpp" line="52"/>
+        <source>the TIFF encoder refused the picture</source>
+        <translation>the TIFF encoder refused the picture</translation>
+    </message>
+    <message>
+        <location filename="../../processing/run/reasons.cpp" line="53"/>
         <source>transparency not kept: a %1 file holds none, the picture is laid on white</source>
         <translation>transparency not kept: a %1 file holds none, the picture is laid on white</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="53"/>
+        <location filename="../../processing/run/reasons.cpp" line="54"/>
         <source>colour profile not kept: a %1 file holds none</source>
         <translation>colour profile not kept: a %1 file holds none</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="54"/>
+        <location filename="../../processing/run/reasons.cpp" line="55"/>
         <source>EXIF and XMP not carried into a %1 file</source>
         <translation>EXIF and XMP not carried into a %1 file</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="55"/>
+        <location filename="../../processing/run/reasons.cpp" line="56"/>
         <source>written as %1: this format is not written</source>
         <translation>written as %1: this format is not written</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="56"/>
+        <location filename="../../processing/run/reasons.cpp" line="57"/>
         <source>metadata not read: %1</source>
         <translation>metadata not read: %1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="57"/>
+        <location filename="../../processing/run/reasons.cpp" line="58"/>
         <source>metadata read in part, %1 carried: %2</source>
         <translation>metadata read in part, %1 carried: %2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="58"/>
+        <location filename="../../processing/run/reasons.cpp" line="59"/>
         <source>metadata not written: %1</source>
         <translation>metadata not written: %1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="59"/>
+        <location filename="../../processing/run/reasons.cpp" line="60"/>
         <source>extended XMP not carried: only a JPEG output holds it</source>
         <translation>extended XMP not carried: only a JPEG output holds it</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="60"/>
+        <location filename="../../processing/run/reasons.cpp" line="61"/>
         <source>the HEIF boxes are not as expected</source>
         <translation>the HEIF boxes are not as expected</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="61"/>
+        <location filename="../../processing/run/reasons.cpp" line="62"/>
         <source>the JPEG XL container is damaged</source>
         <translation>the JPEG XL container is damaged</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="62"/>
+        <location filename="../../processing/run/reasons.cpp" line="63"/>
         <source>the JPEG XL container is not as expected</source>
         <translation>the JPEG XL container is not as expected</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="63"/>
+        <location filename="../../processing/run/reasons.cpp" line="64"/>
         <source>resolution not written: a %1 file holds none of its own</source>
         <translation>resolution not written: a %1 file holds none of its own</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="64"/>
+        <location filename="../../processing/run/reasons.cpp" line="65"/>
         <source>modification time not kept: %1</source>
         <translation>modification time not kept: %1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="65"/>
+        <location filename="../../processing/run/reasons.cpp" line="66"/>
         <source>no date taken: given its modification time</source>
         <translation>no date taken: given its modification time</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="67"/>
+        <location filename="../../processing/run/reasons.cpp" line="68"/>
         <source>inside the output folder</source>
         <translation>inside the output folder</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="68"/>
+        <location filename="../../processing/run/reasons.cpp" line="69"/>
         <source>%1 exists already</source>
         <translation>%1 exists already</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="69"/>
+        <location filename="../../processing/run/reasons.cpp" line="70"/>
         <source>out of memory</source>
         <translation>out of memory</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="70"/>
+        <location filename="../../processing/run/reasons.cpp" line="71"/>
         <source>failed: %1</source>
         <translation>failed: %1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="71"/>
+        <location filename="../../processing/run/reasons.cpp" line="72"/>
         <source>cannot create folder %1: %2</source>
         <translation>cannot create folder %1: %2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="72"/>
+        <location filename="../../processing/run/reasons.cpp" line="73"/>
         <source>a symbolic link or a file is in the way</source>
         <translation>a symbolic link or a file is in the way</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="73"/>
+        <location filename="../../processing/run/reasons.cpp" line="74"/>
         <source>its output name would hold %1</source>
         <translation>its output name would hold %1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="74"/>
+        <location filename="../../processing/run/reasons.cpp" line="75"/>
         <source>its output name would be empty</source>
         <translation>its output name would be empty</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="75"/>
+        <location filename="../../processing/run/reasons.cpp" line="76"/>
         <source>a slash</source>
         <translation>a slash</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="76"/>
+        <location filename="../../processing/run/reasons.cpp" line="77"/>
         <source>a control character</source>
         <translation>a control character</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="77"/>
+        <location filename="../../processing/run/reasons.cpp" line="78"/>
         <source>the prefix holds %1</source>
         <translation>the prefix holds %1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="78"/>
+        <location filename="../../processing/run/reasons.cpp" line="79"/>
         <source>the name template %1 is empty</source>
         <translation>the name template %1 is empty</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="79"/>
+        <location filename="../../processing/run/reasons.cpp" line="80"/>
         <source>the name template %1 has } without {</source>
         <translation>the name template %1 has } without {</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="80"/>
+        <location filename="../../processing/run/reasons.cpp" line="81"/>
         <source>the name template %1 has { without }</source>
         <translation>the name template %1 has { without }</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="81"/>
+        <location filename="../../processing/run/reasons.cpp" line="82"/>
         <source>the name template %1 holds %2</source>
         <translation>the name template %1 holds %2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="82"/>
+        <location filename="../../processing/run/reasons.cpp" line="83"/>
         <source>the name template %1 has an unknown field {%2}</source>
         <translation>the name template %1 has an unknown field {%2}</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="84"/>
+        <location filename="../../processing/run/reasons.cpp" line="85"/>
         <source>%1: not a job file: %2 at byte %3</source>
         <translation>%1: not a job file: %2 at byte %3</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="85"/>
+        <location filename="../../processing/run/reasons.cpp" line="86"/>
         <source>%1: not a job file: no &quot;%2&quot; version number</source>
         <translation>%1: not a job file: no &quot;%2&quot; version number</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="86"/>
+        <location filename="../../processing/run/reasons.cpp" line="87"/>
         <source>%1: not a job file: larger than %2 bytes</source>
         <translation>%1: not a job file: larger than %2 bytes</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="87"/>
+        <location filename="../../processing/run/reasons.cpp" line="88"/>
         <source>%1: needs a program that reads job file version %2; this one reads versions up to %3</source>
         <translation>%1: needs a program that reads job file version %2; this one reads versions up to %3</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="88"/>
+        <location filename="../../processing/run/reasons.cpp" line="89"/>
         <source>%1: &quot;%2&quot; must be an object</source>
         <translation>%1: &quot;%2&quot; must be an object</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="89"/>
+        <location filename="../../processing/run/reasons.cpp" line="90"/>
         <source>%1: &quot;%2&quot; must be %3 (got %4)</source>
         <translation>%1: &quot;%2&quot; must be %3 (got %4)</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="90"/>
+        <location filename="../../processing/run/reasons.cpp" line="91"/>
         <source>%1: unknown option &quot;%2&quot; ignored</source>
         <translation>%1: unknown option &quot;%2&quot; ignored</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="91"/>
+        <location filename="../../processing/run/reasons.cpp" line="92"/>
         <source>%1: cannot read: %2</source>
         <translation>%1: cannot read: %2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="92"/>
+        <location filename="../../processing/run/reasons.cpp" line="93"/>
         <source>%1: cannot write: %2</source>
         <translation>%1: cannot write: %2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="93"/>
+        <location filename="../../processing/run/reasons.cpp" line="94"/>
         <source>a whole number from %1 to %2</source>
         <translation>a whole number from %1 to %2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="94"/>
+        <location filename="../../processing/run/reasons.cpp" line="95"/>
         <source>true or false</source>
         <translation>true or false</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="95"/>
+        <location filename="../../processing/run/reasons.cpp" line="96"/>
         <source>a text</source>
         <translation>a text</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="96"/>
+        <location filename="../../processing/run/reasons.cpp" line="97"/>
         <source>#RRGGBB, #AARRGGBB or an SVG colour name</source>
         <translation>#RRGGBB, #AARRGGBB or an SVG colour name</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="97"/>
+        <location filename="../../processing/run/reasons.cpp" line="98"/>
         <source>one of %1</source>
         <translation>one of %1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="101"/>
+        <location filename="../../processing/run/reasons.cpp" line="102"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="103"/>
+        <location filename="../../processing/run/reasons.cpp" line="104"/>
         <source>standard size</source>
         <translation>standard size</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="103"/>
+        <location filename="../../processing/run/reasons.cpp" line="104"/>
         <source>aspect ratio</source>
         <translation>aspect ratio</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="104"/>
+        <location filename="../../processing/run/reasons.cpp" line="105"/>
         <source>size</source>
         <translation>size</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="104"/>
+        <location filename="../../processing/run/reasons.cpp" line="105"/>
         <source>sharpen</source>
         <translation>sharpen</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="105"/>
+        <location filename="../../processing/run/reasons.cpp" line="106"/>
         <source>brightness</source>
         <translation>brightness</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="105"/>
+        <location filename="../../processing/run/reasons.cpp" line="106"/>
         <source>contrast</source>
         <translation>contrast</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="106"/>
+        <location filename="../../processing/run/reasons.cpp" line="107"/>
         <source>saturation</source>
         <translation>saturation</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="106"/>
+        <location filename="../../processing/run/reasons.cpp" line="107"/>
         <source>rotation</source>
         <translation>rotation</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="107"/>
+        <location filename="../../processing/run/reasons.cpp" line="108"/>
         <source>flip</source>
         <translation>flip</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="107"/>
+        <location filename="../../processing/run/reasons.cpp" line="108"/>
         <source>filter</source>
         <translation>filter</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="108"/>
+        <location filename="../../processing/run/reasons.cpp" line="109"/>
         <source>auto enhance</source>
         <translation>auto enhance</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="108"/>
+        <location filename="../../processing/run/reasons.cpp" line="109"/>
         <source>channel</source>
         <translation>channel</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="109"/>
+        <location filename="../../processing/run/reasons.cpp" line="110"/>
         <source>grid cell</source>
         <translation>grid cell</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="109"/>
+        <location filename="../../processing/run/reasons.cpp" line="110"/>
         <source>watermark</source>
         <translation>watermark</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="110"/>
+        <location filename="../../processing/run/reasons.cpp" line="111"/>
         <source>border</source>
         <translation>border</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="110"/>
+        <location filename="../../processing/run/reasons.cpp" line="111"/>
         <source>logo</source>
         <translation>logo</translation>
     </message>

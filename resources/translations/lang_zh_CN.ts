@@ -1803,306 +1803,311 @@
     </message>
     <message>
         <location filename="../../processing/run/reasons.cpp" line="52"/>
+        <source>the TIFF encoder refused the picture</source>
+        <translation>TIFF 编码器拒绝了这张图片</translation>
+    </message>
+    <message>
+        <location filename="../../processing/run/reasons.cpp" line="53"/>
         <source>transparency not kept: a %1 file holds none, the picture is laid on white</source>
         <translation>未保留透明度：%1 文件不支持透明，图片已铺在白色背景上</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="53"/>
+        <location filename="../../processing/run/reasons.cpp" line="54"/>
         <source>colour profile not kept: a %1 file holds none</source>
         <translation>未保留色彩配置文件：%1 文件不支持</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="54"/>
+        <location filename="../../processing/run/reasons.cpp" line="55"/>
         <source>EXIF and XMP not carried into a %1 file</source>
         <translation>%1 文件无法带上 EXIF 和 XMP</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="55"/>
+        <location filename="../../processing/run/reasons.cpp" line="56"/>
         <source>written as %1: this format is not written</source>
         <translation>已写为 %1：不能写入该格式</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="56"/>
+        <location filename="../../processing/run/reasons.cpp" line="57"/>
         <source>metadata not read: %1</source>
         <translation>未读取元数据（%1）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="57"/>
+        <location filename="../../processing/run/reasons.cpp" line="58"/>
         <source>metadata read in part, %1 carried: %2</source>
         <translation>元数据只读取了一部分，已带上 %1（%2）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="58"/>
+        <location filename="../../processing/run/reasons.cpp" line="59"/>
         <source>metadata not written: %1</source>
         <translation>未写入元数据（%1）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="59"/>
+        <location filename="../../processing/run/reasons.cpp" line="60"/>
         <source>extended XMP not carried: only a JPEG output holds it</source>
         <translation>未带上扩展 XMP：只有 JPEG 输出能保存它</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="60"/>
+        <location filename="../../processing/run/reasons.cpp" line="61"/>
         <source>the HEIF boxes are not as expected</source>
         <translation>HEIF 盒结构与预期不符</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="61"/>
+        <location filename="../../processing/run/reasons.cpp" line="62"/>
         <source>the JPEG XL container is damaged</source>
         <translation>JPEG XL 容器已损坏</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="62"/>
+        <location filename="../../processing/run/reasons.cpp" line="63"/>
         <source>the JPEG XL container is not as expected</source>
         <translation>JPEG XL 容器与预期不符</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="63"/>
+        <location filename="../../processing/run/reasons.cpp" line="64"/>
         <source>resolution not written: a %1 file holds none of its own</source>
         <translation>未写入分辨率：%1 文件不含分辨率</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="64"/>
+        <location filename="../../processing/run/reasons.cpp" line="65"/>
         <source>modification time not kept: %1</source>
         <translation>未保留修改时间：%1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="65"/>
+        <location filename="../../processing/run/reasons.cpp" line="66"/>
         <source>no date taken: given its modification time</source>
         <translation>没有拍摄时间：已使用其修改时间</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="67"/>
+        <location filename="../../processing/run/reasons.cpp" line="68"/>
         <source>inside the output folder</source>
         <translation>位于输出文件夹内</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="68"/>
+        <location filename="../../processing/run/reasons.cpp" line="69"/>
         <source>%1 exists already</source>
         <translation>%1 已存在</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="69"/>
+        <location filename="../../processing/run/reasons.cpp" line="70"/>
         <source>out of memory</source>
         <translation>内存不足</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="70"/>
+        <location filename="../../processing/run/reasons.cpp" line="71"/>
         <source>failed: %1</source>
         <translation>失败（%1）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="71"/>
+        <location filename="../../processing/run/reasons.cpp" line="72"/>
         <source>cannot create folder %1: %2</source>
         <translation>无法创建文件夹 %1 ：%2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="72"/>
+        <location filename="../../processing/run/reasons.cpp" line="73"/>
         <source>a symbolic link or a file is in the way</source>
         <translation>该位置已有符号链接或文件</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="73"/>
+        <location filename="../../processing/run/reasons.cpp" line="74"/>
         <source>its output name would hold %1</source>
         <translation>输出文件名会包含%1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="74"/>
+        <location filename="../../processing/run/reasons.cpp" line="75"/>
         <source>its output name would be empty</source>
         <translation>输出文件名会为空</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="75"/>
+        <location filename="../../processing/run/reasons.cpp" line="76"/>
         <source>a slash</source>
         <translation>斜杠</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="76"/>
+        <location filename="../../processing/run/reasons.cpp" line="77"/>
         <source>a control character</source>
         <translation>控制字符</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="77"/>
+        <location filename="../../processing/run/reasons.cpp" line="78"/>
         <source>the prefix holds %1</source>
         <translation>前缀包含%1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="78"/>
+        <location filename="../../processing/run/reasons.cpp" line="79"/>
         <source>the name template %1 is empty</source>
         <translation>名称模板 %1 为空</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="79"/>
+        <location filename="../../processing/run/reasons.cpp" line="80"/>
         <source>the name template %1 has } without {</source>
         <translation>名称模板 %1 中的 } 没有对应的 {</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="80"/>
+        <location filename="../../processing/run/reasons.cpp" line="81"/>
         <source>the name template %1 has { without }</source>
         <translation>名称模板 %1 中的 { 没有对应的 }</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="81"/>
+        <location filename="../../processing/run/reasons.cpp" line="82"/>
         <source>the name template %1 holds %2</source>
         <translation>名称模板 %1 包含%2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="82"/>
+        <location filename="../../processing/run/reasons.cpp" line="83"/>
         <source>the name template %1 has an unknown field {%2}</source>
         <translation>名称模板 %1 中有未知字段 {%2}</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="84"/>
+        <location filename="../../processing/run/reasons.cpp" line="85"/>
         <source>%1: not a job file: %2 at byte %3</source>
         <translation>%1 ：不是任务文件，第 %3 字节有误（%2）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="85"/>
+        <location filename="../../processing/run/reasons.cpp" line="86"/>
         <source>%1: not a job file: no &quot;%2&quot; version number</source>
         <translation>%1 ：不是任务文件，缺少“%2”版本号</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="86"/>
+        <location filename="../../processing/run/reasons.cpp" line="87"/>
         <source>%1: not a job file: larger than %2 bytes</source>
         <translation>%1 ：不是任务文件，大于 %2 字节</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="87"/>
+        <location filename="../../processing/run/reasons.cpp" line="88"/>
         <source>%1: needs a program that reads job file version %2; this one reads versions up to %3</source>
         <translation>%1 ：需要能读取第 %2 版任务文件的程序；本程序最高只能读取第 %3 版</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="88"/>
+        <location filename="../../processing/run/reasons.cpp" line="89"/>
         <source>%1: &quot;%2&quot; must be an object</source>
         <translation>%1 ：“%2”必须是一个对象</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="89"/>
+        <location filename="../../processing/run/reasons.cpp" line="90"/>
         <source>%1: &quot;%2&quot; must be %3 (got %4)</source>
         <translation>%1 ：“%2”必须是%3（实际为 %4）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="90"/>
+        <location filename="../../processing/run/reasons.cpp" line="91"/>
         <source>%1: unknown option &quot;%2&quot; ignored</source>
         <translation>%1 ：已忽略未知选项“%2”</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="91"/>
+        <location filename="../../processing/run/reasons.cpp" line="92"/>
         <source>%1: cannot read: %2</source>
         <translation>%1 ：无法读取（%2）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="92"/>
+        <location filename="../../processing/run/reasons.cpp" line="93"/>
         <source>%1: cannot write: %2</source>
         <translation>%1 ：无法写入（%2）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="93"/>
+        <location filename="../../processing/run/reasons.cpp" line="94"/>
         <source>a whole number from %1 to %2</source>
         <translation>%1 到 %2 之间的整数</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="94"/>
+        <location filename="../../processing/run/reasons.cpp" line="95"/>
         <source>true or false</source>
         <translation>“true”或“false”</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="95"/>
+        <location filename="../../processing/run/reasons.cpp" line="96"/>
         <source>a text</source>
         <translation>文本</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="96"/>
+        <location filename="../../processing/run/reasons.cpp" line="97"/>
         <source>#RRGGBB, #AARRGGBB or an SVG colour name</source>
         <translation>#RRGGBB、#AARRGGBB 或 SVG 颜色名称</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="97"/>
+        <location filename="../../processing/run/reasons.cpp" line="98"/>
         <source>one of %1</source>
         <translation>以下之一：%1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="101"/>
+        <location filename="../../processing/run/reasons.cpp" line="102"/>
         <source>%1: %2</source>
         <translation>%1步骤：%2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="103"/>
+        <location filename="../../processing/run/reasons.cpp" line="104"/>
         <source>standard size</source>
         <translation>标准尺寸</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="103"/>
+        <location filename="../../processing/run/reasons.cpp" line="104"/>
         <source>aspect ratio</source>
         <translation>宽高比</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="104"/>
+        <location filename="../../processing/run/reasons.cpp" line="105"/>
         <source>size</source>
         <translation>尺寸</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="104"/>
+        <location filename="../../processing/run/reasons.cpp" line="105"/>
         <source>sharpen</source>
         <translation>锐化</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="105"/>
+        <location filename="../../processing/run/reasons.cpp" line="106"/>
         <source>brightness</source>
         <translation>亮度</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="105"/>
+        <location filename="../../processing/run/reasons.cpp" line="106"/>
         <source>contrast</source>
         <translation>对比度</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="106"/>
+        <location filename="../../processing/run/reasons.cpp" line="107"/>
         <source>saturation</source>
         <translation>饱和度</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="106"/>
+        <location filename="../../processing/run/reasons.cpp" line="107"/>
         <source>rotation</source>
         <translation>旋转</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="107"/>
+        <location filename="../../processing/run/reasons.cpp" line="108"/>
         <source>flip</source>
         <translation>翻转</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="107"/>
+        <location filename="../../processing/run/reasons.cpp" line="108"/>
         <source>filter</source>
         <translation>滤镜</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="108"/>
+        <location filename="../../processing/run/reasons.cpp" line="109"/>
         <source>auto enhance</source>
         <translation>自动增强</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="108"/>
+        <location filename="../../processing/run/reasons.cpp" line="109"/>
         <source>channel</source>
         <translation>通道</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="109"/>
+        <location filename="../../processing/run/reasons.cpp" line="110"/>
         <source>grid cell</source>
         <translation>网格单元</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="109"/>
+        <location filename="../../processing/run/reasons.cpp" line="110"/>
         <source>watermark</source>
         <translation>水印</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="110"/>
+        <location filename="../../processing/run/reasons.cpp" line="111"/>
         <source>border</source>
         <translation>边框</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="110"/>
+        <location filename="../../processing/run/reasons.cpp" line="111"/>
         <source>logo</source>
         <translation>标志水印</translation>
     </message>

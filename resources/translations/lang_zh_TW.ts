@@ -1804,306 +1804,311 @@
     </message>
     <message>
         <location filename="../../processing/run/reasons.cpp" line="52"/>
+        <source>the TIFF encoder refused the picture</source>
+        <translation>TIFF 編碼器拒絕了這張圖片</translation>
+    </message>
+    <message>
+        <location filename="../../processing/run/reasons.cpp" line="53"/>
         <source>transparency not kept: a %1 file holds none, the picture is laid on white</source>
         <translation>未保留透明度：%1 檔案不支援透明，圖片已鋪在白色背景上</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="53"/>
+        <location filename="../../processing/run/reasons.cpp" line="54"/>
         <source>colour profile not kept: a %1 file holds none</source>
         <translation>未保留色彩設定檔：%1 檔案不支援</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="54"/>
+        <location filename="../../processing/run/reasons.cpp" line="55"/>
         <source>EXIF and XMP not carried into a %1 file</source>
         <translation>%1 檔案無法帶上 EXIF 和 XMP</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="55"/>
+        <location filename="../../processing/run/reasons.cpp" line="56"/>
         <source>written as %1: this format is not written</source>
         <translation>已寫為 %1：無法寫入該格式</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="56"/>
+        <location filename="../../processing/run/reasons.cpp" line="57"/>
         <source>metadata not read: %1</source>
         <translation>未讀取中繼資料（%1）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="57"/>
+        <location filename="../../processing/run/reasons.cpp" line="58"/>
         <source>metadata read in part, %1 carried: %2</source>
         <translation>中繼資料只讀取了一部分，已帶上 %1（%2）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="58"/>
+        <location filename="../../processing/run/reasons.cpp" line="59"/>
         <source>metadata not written: %1</source>
         <translation>未寫入中繼資料（%1）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="59"/>
+        <location filename="../../processing/run/reasons.cpp" line="60"/>
         <source>extended XMP not carried: only a JPEG output holds it</source>
         <translation>未帶上延伸 XMP：只有 JPEG 輸出能保存它</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="60"/>
+        <location filename="../../processing/run/reasons.cpp" line="61"/>
         <source>the HEIF boxes are not as expected</source>
         <translation>HEIF 盒結構與預期不符</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="61"/>
+        <location filename="../../processing/run/reasons.cpp" line="62"/>
         <source>the JPEG XL container is damaged</source>
         <translation>JPEG XL 容器已損壞</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="62"/>
+        <location filename="../../processing/run/reasons.cpp" line="63"/>
         <source>the JPEG XL container is not as expected</source>
         <translation>JPEG XL 容器與預期不符</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="63"/>
+        <location filename="../../processing/run/reasons.cpp" line="64"/>
         <source>resolution not written: a %1 file holds none of its own</source>
         <translation>未寫入解析度：%1 檔案不含解析度</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="64"/>
+        <location filename="../../processing/run/reasons.cpp" line="65"/>
         <source>modification time not kept: %1</source>
         <translation>未保留修改時間：%1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="65"/>
+        <location filename="../../processing/run/reasons.cpp" line="66"/>
         <source>no date taken: given its modification time</source>
         <translation>沒有拍攝時間：已使用其修改時間</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="67"/>
+        <location filename="../../processing/run/reasons.cpp" line="68"/>
         <source>inside the output folder</source>
         <translation>位於輸出資料夾內</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="68"/>
+        <location filename="../../processing/run/reasons.cpp" line="69"/>
         <source>%1 exists already</source>
         <translation>%1 已存在</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="69"/>
+        <location filename="../../processing/run/reasons.cpp" line="70"/>
         <source>out of memory</source>
         <translation>記憶體不足</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="70"/>
+        <location filename="../../processing/run/reasons.cpp" line="71"/>
         <source>failed: %1</source>
         <translation>失敗（%1）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="71"/>
+        <location filename="../../processing/run/reasons.cpp" line="72"/>
         <source>cannot create folder %1: %2</source>
         <translation>無法建立資料夾 %1 ：%2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="72"/>
+        <location filename="../../processing/run/reasons.cpp" line="73"/>
         <source>a symbolic link or a file is in the way</source>
         <translation>該位置已有符號連結或檔案</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="73"/>
+        <location filename="../../processing/run/reasons.cpp" line="74"/>
         <source>its output name would hold %1</source>
         <translation>輸出檔名會包含%1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="74"/>
+        <location filename="../../processing/run/reasons.cpp" line="75"/>
         <source>its output name would be empty</source>
         <translation>輸出檔名會為空</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="75"/>
+        <location filename="../../processing/run/reasons.cpp" line="76"/>
         <source>a slash</source>
         <translation>斜線</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="76"/>
+        <location filename="../../processing/run/reasons.cpp" line="77"/>
         <source>a control character</source>
         <translation>控制字元</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="77"/>
+        <location filename="../../processing/run/reasons.cpp" line="78"/>
         <source>the prefix holds %1</source>
         <translation>前綴包含%1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="78"/>
+        <location filename="../../processing/run/reasons.cpp" line="79"/>
         <source>the name template %1 is empty</source>
         <translation>名稱範本 %1 為空</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="79"/>
+        <location filename="../../processing/run/reasons.cpp" line="80"/>
         <source>the name template %1 has } without {</source>
         <translation>名稱範本 %1 中的 } 沒有對應的 {</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="80"/>
+        <location filename="../../processing/run/reasons.cpp" line="81"/>
         <source>the name template %1 has { without }</source>
         <translation>名稱範本 %1 中的 { 沒有對應的 }</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="81"/>
+        <location filename="../../processing/run/reasons.cpp" line="82"/>
         <source>the name template %1 holds %2</source>
         <translation>名稱範本 %1 包含%2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="82"/>
+        <location filename="../../processing/run/reasons.cpp" line="83"/>
         <source>the name template %1 has an unknown field {%2}</source>
         <translation>名稱範本 %1 中有未知欄位 {%2}</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="84"/>
+        <location filename="../../processing/run/reasons.cpp" line="85"/>
         <source>%1: not a job file: %2 at byte %3</source>
         <translation>%1 ：不是工作檔，第 %3 位元組有誤（%2）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="85"/>
+        <location filename="../../processing/run/reasons.cpp" line="86"/>
         <source>%1: not a job file: no &quot;%2&quot; version number</source>
         <translation>%1 ：不是工作檔，缺少「%2」版本號</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="86"/>
+        <location filename="../../processing/run/reasons.cpp" line="87"/>
         <source>%1: not a job file: larger than %2 bytes</source>
         <translation>%1 ：不是工作檔，大於 %2 位元組</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="87"/>
+        <location filename="../../processing/run/reasons.cpp" line="88"/>
         <source>%1: needs a program that reads job file version %2; this one reads versions up to %3</source>
         <translation>%1 ：需要能讀取第 %2 版工作檔的程式；本程式最高只能讀取第 %3 版</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="88"/>
+        <location filename="../../processing/run/reasons.cpp" line="89"/>
         <source>%1: &quot;%2&quot; must be an object</source>
         <translation>%1 ：「%2」必須是一個物件</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="89"/>
+        <location filename="../../processing/run/reasons.cpp" line="90"/>
         <source>%1: &quot;%2&quot; must be %3 (got %4)</source>
         <translation>%1 ：「%2」必須是%3（實際為 %4）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="90"/>
+        <location filename="../../processing/run/reasons.cpp" line="91"/>
         <source>%1: unknown option &quot;%2&quot; ignored</source>
         <translation>%1 ：已忽略未知選項「%2」</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="91"/>
+        <location filename="../../processing/run/reasons.cpp" line="92"/>
         <source>%1: cannot read: %2</source>
         <translation>%1 ：無法讀取（%2）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="92"/>
+        <location filename="../../processing/run/reasons.cpp" line="93"/>
         <source>%1: cannot write: %2</source>
         <translation>%1 ：無法寫入（%2）</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="93"/>
+        <location filename="../../processing/run/reasons.cpp" line="94"/>
         <source>a whole number from %1 to %2</source>
         <translation>%1 到 %2 之間的整數</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="94"/>
+        <location filename="../../processing/run/reasons.cpp" line="95"/>
         <source>true or false</source>
         <translation>「true」或「false」</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="95"/>
+        <location filename="../../processing/run/reasons.cpp" line="96"/>
         <source>a text</source>
         <translation>文字</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="96"/>
+        <location filename="../../processing/run/reasons.cpp" line="97"/>
         <source>#RRGGBB, #AARRGGBB or an SVG colour name</source>
         <translation>#RRGGBB、#AARRGGBB 或 SVG 顏色名稱</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="97"/>
+        <location filename="../../processing/run/reasons.cpp" line="98"/>
         <source>one of %1</source>
         <translation>以下之一：%1</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="101"/>
+        <location filename="../../processing/run/reasons.cpp" line="102"/>
         <source>%1: %2</source>
         <translation>%1步驟：%2</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="103"/>
+        <location filename="../../processing/run/reasons.cpp" line="104"/>
         <source>standard size</source>
         <translation>標準尺寸</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="103"/>
+        <location filename="../../processing/run/reasons.cpp" line="104"/>
         <source>aspect ratio</source>
         <translation>長寬比</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="104"/>
+        <location filename="../../processing/run/reasons.cpp" line="105"/>
         <source>size</source>
         <translation>尺寸</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="104"/>
+        <location filename="../../processing/run/reasons.cpp" line="105"/>
         <source>sharpen</source>
         <translation>銳化</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="105"/>
+        <location filename="../../processing/run/reasons.cpp" line="106"/>
         <source>brightness</source>
         <translation>亮度</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="105"/>
+        <location filename="../../processing/run/reasons.cpp" line="106"/>
         <source>contrast</source>
         <translation>對比度</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="106"/>
+        <location filename="../../processing/run/reasons.cpp" line="107"/>
         <source>saturation</source>
         <translation>飽和度</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="106"/>
+        <location filename="../../processing/run/reasons.cpp" line="107"/>
         <source>rotation</source>
         <translation>旋轉</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="107"/>
+        <location filename="../../processing/run/reasons.cpp" line="108"/>
         <source>flip</source>
         <translation>翻轉</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="107"/>
+        <location filename="../../processing/run/reasons.cpp" line="108"/>
         <source>filter</source>
         <translation>濾鏡</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="108"/>
+        <location filename="../../processing/run/reasons.cpp" line="109"/>
         <source>auto enhance</source>
         <translation>自動增強</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="108"/>
+        <location filename="../../processing/run/reasons.cpp" line="109"/>
         <source>channel</source>
         <translation>通道</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="109"/>
+        <location filename="../../processing/run/reasons.cpp" line="110"/>
         <source>grid cell</source>
         <translation>網格單元</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="109"/>
+        <location filename="../../processing/run/reasons.cpp" line="110"/>
         <source>watermark</source>
         <translation>浮水印</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="110"/>
+        <location filename="../../processing/run/reasons.cpp" line="111"/>
         <source>border</source>
         <translation>邊框</translation>
     </message>
     <message>
-        <location filename="../../processing/run/reasons.cpp" line="110"/>
+        <location filename="../../processing/run/reasons.cpp" line="111"/>
         <source>logo</source>
         <translation>標誌浮水印</translation>
     </message>

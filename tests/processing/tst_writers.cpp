@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <tiffio.h>
+
 Q_DECLARE_METATYPE(const OptionDeclaration *)
 
 // Our JPEG and BMP writers stand in for Qt's on the formats a run hands
@@ -44,6 +46,10 @@ private slots:
     void resolutionReadsBack();
     void ycbcrPlanesAsReference_data();
     void ycbcrPlanesAsReference();
+    void tiffKeepsEverySample_data();
+    void tiffKeepsEverySample();
+    void tiffDifferencesWhereItHelps_data();
+    void tiffDifferencesWhereItHelps();
 };
 
 namespace {
@@ -95,6 +101,99 @@ QByteArray frameHeader(const QByteArray &jpeg, char *marker)
 QImage asArgb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// What libtiff reads of a TIFF file's first directory.
+struct TiffTags
+{
+    uint16_t compression = 0, predictor = 0, bitsPerSample = 0, samplesPerPixel = 0;
+    QList<uint16_t> extraSamples;
+    QByteArray profile;
+    uint32_t strips = 0;
+    QImage samples; // as stored, three 16-bit samples widened to RGBX64
+};
+
+// The rows as libtiff decodes them, which unlike Qt's reader leaves
+// unassociated alpha as it is.
+QImage storedSamples(TIFF *tiff, const TiffTags &tags)
+{
+    uint32_t width = 0, height = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    const bool deep = tags.bitsPerSample == 16;
+    const QImage::Format formats[2][5] = {
+            {QImage::Format_Invalid, QImage::Format_Grayscale8, QImage::Format_Invalid, QImage::Format_RGB888,
+             QImage::Format_RGBA8888},
+            {QImage::Format_Invalid, QImage::Format_Grayscale16, QImage::Format_Invalid, QImage::Format_RGBX64,
+             QImage::Format_RGBA64}};
+    QImage image(int(width), int(height), formats[deep][std::min<int>(tags.samplesPerPixel, 4)]);
+    QList<quint16> row(qsizetype(TIFFScanlineSize(tiff)));
+    for (int y = 0; y < image.height(); ++y) {
+        if (TIFFReadScanline(tiff, row.data(), uint32_t(y)) < 0)
+            return QImage();
+        if (deep && tags.samplesPerPixel == 3) {
+            auto *out = reinterpret_cast<quint16 *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                std::copy_n(row.constData() + 3 * x, 3, out + 4 * x);
+                out[4 * x + 3] = 0xffff;
+            }
+        } else {
+            std::memcpy(image.scanLine(y), row.constData(), std::size_t(TIFFScanlineSize(tiff)));
+        }
+    }
+    return image;
+}
+
+TiffTags tiffTagsOf(const QByteArray &file)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("read.tif"));
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+        return {};
+    out.close();
+    TiffTags tags;
+    TIFF *tiff = TIFFOpen(QFile::encodeName(path).constData(), "r");
+    if (!tiff)
+        return tags;
+    TIFFGetField(tiff, TIFFTAG_COMPRESSION, &tags.compression);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PREDICTOR, &tags.predictor);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &tags.bitsPerSample);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &tags.samplesPerPixel);
+    uint16_t extraCount = 0;
+    const uint16_t *extra = nullptr;
+    if (TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra))
+        tags.extraSamples = QList<uint16_t>(extra, extra + extraCount);
+    uint32_t profileSize = 0;
+    const void *profile = nullptr;
+    if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &profileSize, &profile))
+        tags.profile = QByteArray(static_cast<const char *>(profile), qsizetype(profileSize));
+    tags.strips = TIFFNumberOfStrips(tiff);
+    tags.samples = storedSamples(tiff, tags);
+    TIFFClose(tiff);
+    return tags;
+}
+
+bool isDeep(QImage::Format format)
+{
+    return format == QImage::Format_RGBA64 || format == QImage::Format_RGBA64_Premultiplied
+            || format == QImage::Format_RGBX64 || format == QImage::Format_Grayscale16;
+}
+
+bool isGrey(QImage::Format format)
+{
+    return format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16;
+}
+
+// Grey or colour, with or without alpha, at 8 or 16 bits as the picture
+// had them, and unpremultiplied.
+QImage asStoredInTiff(const QImage &picture, bool deep, bool grey, bool alpha)
+{
+    if (grey)
+        return picture.convertToFormat(deep ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8);
+    if (deep)
+        return picture.convertToFormat(alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+    return picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 }
 
 } // namespace
@@ -423,4 +522,83 @@ void WritersTest::ycbcrPlanesAsReference()
 }
 
 QTEST_GUILESS_MAIN(WritersTest)
+// Every pixel format a run hands the writer, at sizes of one strip and of
+// several (compressed side by side), noisy and smooth: deflate, the samples
+// the picture had, alpha unassociated, the profile, every sample exact.
+void WritersTest::tiffKeepsEverySample_data()
+{
+    QTest::addColumn<QImage>("image");
+    // 16-bit colour without alpha, as a 16-bit RGB PNG is read, keeps three samples.
+    QList<QImage::Format> formats = differential::formats();
+    formats << QImage::Format_RGBX64;
+    for (const QImage::Format format : std::as_const(formats)) {
+        for (const QSize size : {QSize(1, 1), QSize(31, 7), QSize(300, 1000)}) {
+            QImage noisy = differential::randomImage(size, format, quint32(size.width()));
+            noisy.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+            QTest::addRow("%s %dx%d noisy", qPrintable(differential::formatName(format)), size.width(),
+                          size.height()) << noisy;
+        }
+        QImage smooth(300, 1000, QImage::Format_RGBA64);
+        for (int y = 0; y < smooth.height(); ++y) {
+            for (int x = 0; x < smooth.width(); ++x)
+                smooth.setPixelColor(x, y, QColor::fromRgba64(quint16(x * 218), quint16(y * 65), 30000,
+                                                              quint16(65535 - x * 100)));
+        }
+        QTest::addRow("%s smooth", qPrintable(differential::formatName(format))) << smooth.convertToFormat(format);
+    }
+}
+
+void WritersTest::tiffKeepsEverySample()
+{
+    QFETCH(QImage, image);
+    const QByteArray file = encodedImage(image, QStringLiteral("TIFF"), JobSettings());
+    const bool deep = isDeep(image.format());
+    const bool grey = isGrey(image.format());
+    const bool alpha = image.hasAlphaChannel();
+    const TiffTags tags = tiffTagsOf(file);
+    QCOMPARE(tags.compression, uint16_t(COMPRESSION_ADOBE_DEFLATE));
+    QCOMPARE(tags.bitsPerSample, uint16_t(deep ? 16 : 8));
+    QCOMPARE(tags.samplesPerPixel, uint16_t((grey ? 1 : 3) + alpha));
+    QCOMPARE(tags.extraSamples, alpha ? QList<uint16_t>{EXTRASAMPLE_UNASSALPHA} : QList<uint16_t>());
+    QCOMPARE(tags.profile, image.colorSpace().iccProfile());
+    QCOMPARE(tags.strips > 1, image.height() == 1000);
+    const QImage expected = asStoredInTiff(image, deep, grey, alpha);
+    const QString difference = differential::firstDifference(tags.samples.convertToFormat(expected.format()),
+                                                             expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // Qt's reader premultiplies unassociated alpha, rounding the colours.
+    const QImage decoded = QImage::fromData(file);
+    QCOMPARE(decoded.colorSpace(), image.colorSpace());
+    QVERIFY(differential::premultipliedDistance(decoded, expected) <= (alpha ? 1 : 0));
+}
+
+// A photograph's neighbours differ little, so its differences pack tighter;
+// a drawing of hard-edged flat colours packs tighter as it is.
+void WritersTest::tiffDifferencesWhereItHelps_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("predictor");
+    QImage photo(400, 300, QImage::Format_RGB32);
+    QImage drawing(400, 300, QImage::Format_RGB32);
+    const QRgb palette[] = {0xfff3f3f3, 0xff202020, 0xff3874c8, 0xffdde6f2};
+    QRandomGenerator random(5);
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            photo.setPixel(x, y, qRgb(x / 2 + int(random.bounded(3)), y / 2, 90 + int(random.bounded(3))));
+            drawing.setPixel(x, y, palette[(x / 7 * 31 + y / 5 * 17) % 4]);
+        }
+    }
+    QTest::newRow("photograph") << photo << int(PREDICTOR_HORIZONTAL);
+    QTest::newRow("drawing") << drawing << int(PREDICTOR_NONE);
+}
+
+void WritersTest::tiffDifferencesWhereItHelps()
+{
+    QFETCH(QImage, image);
+    QFETCH(int, predictor);
+    const TiffTags tags = tiffTagsOf(encodedImage(image, QStringLiteral("TIFF"), JobSettings()));
+    QCOMPARE(tags.predictor, uint16_t(predictor));
+    QCOMPARE(tags.samples.convertToFormat(image.format()), image);
+}
+
 #include "tst_writers.moc"

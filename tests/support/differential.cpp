@@ -31,6 +31,7 @@ QString formatName(QImage::Format format)
     case QImage::Format_ARGB32_Premultiplied: return QStringLiteral("ARGB32PM");
     case QImage::Format_RGB888: return QStringLiteral("RGB888");
     case QImage::Format_Grayscale8: return QStringLiteral("Gray8");
+    case QImage::Format_RGBX64: return QStringLiteral("RGBX64");
     case QImage::Format_RGBA64: return QStringLiteral("RGBA64");
     case QImage::Format_RGBA64_Premultiplied: return QStringLiteral("RGBA64PM");
     case QImage::Format_Grayscale16: return QStringLiteral("Gray16");
