@@ -3,7 +3,8 @@
 // screen scale), the exact result and its encoded size; and, in the window,
 // the time from a slider move to the first and to the exact picture while
 // the window answers input (the 95th percentile of the delay of a timer
-// due every 5 ms, which is how late a key or mouse event would be served).
+// due every 5 ms, which is how late a key or mouse event would be served),
+// and from a new choice in the list to the first and the exact picture.
 //
 //     vellumo-bench-preview [--benchmark_filter=preview/...]
 
@@ -19,7 +20,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
@@ -90,8 +93,10 @@ void rendered(benchmark::State &state, Render render)
 
 void encodedFileSize(benchmark::State &state)
 {
+    InputOutcome outcome;
+    const QImage whole = source().full->picture(outcome);
     for (auto _ : state)
-        benchmark::DoNotOptimize(encodedSize(source().full, source().path, JobSettings()));
+        benchmark::DoNotOptimize(encodedSize(whole, source().path, JobSettings()));
 }
 
 // One iteration is one move of the brightness slider, timed to the exact
@@ -141,6 +146,53 @@ void sliderInWindow(benchmark::State &state)
     state.counters["input_delay_ms_p95"] = delays.value(int(delays.size() * 0.95));
 }
 
+// One iteration is one step to the other entry of the list, timed to the
+// first result; counters give the time to the input on show and to the
+// exact result.
+void selectionInWindow(benchmark::State &state)
+{
+    MainWindow window;
+    window.show();
+    const QString other = photoPath() + QStringLiteral(".copy.jpg");
+    QFile::copy(photoPath(), other);
+    window.addInputs({photoPath(), other});
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("imagesList"));
+    list->setCurrentRow(0);
+    window.findChild<QPushButton *>(QStringLiteral("previewButton"))->click();
+    auto *preview = window.findChild<PreviewWindow *>();
+    int shown = 0;
+    QObject::connect(preview, &PreviewWindow::resultShown, [&shown] { ++shown; });
+    QElapsedTimer clock;
+    double input = -1;
+    QObject::connect(preview, &PreviewWindow::inputShown, [&] {
+        if (input < 0)
+            input = clock.nsecsElapsed() / 1e6;
+    });
+    while (!preview->resultIsExact())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+    QList<double> inputs, exacts;
+    for (auto _ : state) {
+        shown = 0;
+        input = -1;
+        clock.start();
+        list->setCurrentRow(1 - list->currentRow());
+        double first = -1;
+        while (!(preview->resultIsExact() && shown > 0)) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            if (first < 0 && shown > 0)
+                first = clock.nsecsElapsed() / 1e6;
+        }
+        exacts.append(clock.nsecsElapsed() / 1e6);
+        inputs.append(input);
+        state.SetIterationTime(first / 1e3);
+    }
+    std::sort(inputs.begin(), inputs.end());
+    std::sort(exacts.begin(), exacts.end());
+    state.counters["input_ms_median"] = inputs.value(inputs.size() / 2);
+    state.counters["exact_ms_median"] = exacts.value(exacts.size() / 2);
+}
+
 } // namespace
 
 BENCHMARK(load)->Name("preview/load")->Unit(benchmark::kMillisecond);
@@ -149,6 +201,7 @@ BENCHMARK_CAPTURE(rendered, first, renderApproximation)->Name("preview/first-pic
 BENCHMARK_CAPTURE(rendered, exact, renderExact)->Name("preview/exact")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(encodedFileSize)->Name("preview/encoded-size")->Unit(benchmark::kMillisecond);
 BENCHMARK(sliderInWindow)->Name("preview/window-slider")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(selectionInWindow)->Name("preview/window-select")->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

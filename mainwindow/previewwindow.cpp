@@ -46,30 +46,36 @@ PreviewCanvas::PreviewCanvas(QWidget *parent) : QWidget(parent)
     setMinimumSize(320, 240);
 }
 
-void PreviewCanvas::setPictures(const QImage &beforePicture, const QImage &beforeSmall, const QImage &afterPicture,
-                                const QImage &afterSmall, const QSize &size)
+void PreviewCanvas::setInput(const QImage &picture, const QImage &small, const QSize &size)
 {
-    before = beforePicture;
-    beforeFitted = beforeSmall;
-    after = afterPicture;
-    afterFitted = afterSmall;
+    before = picture;
+    beforeFitted = small;
+    beforeSize = size;
+    refit();
+}
+
+void PreviewCanvas::setResult(const QImage &picture, const QImage &small, const QSize &size)
+{
+    after = picture;
+    afterFitted = small;
     outputSize = size;
-    updateGeometry();
-    adjustSize();
-    update();
+    refit();
 }
 
 void PreviewCanvas::setSplit(bool splitView)
 {
     split = splitView;
-    updateGeometry();
-    adjustSize();
-    update();
+    refit();
 }
 
 void PreviewCanvas::setActualSize(bool actual)
 {
     actualSize = actual;
+    refit();
+}
+
+void PreviewCanvas::refit()
+{
     updateGeometry();
     adjustSize();
     update();
@@ -83,7 +89,7 @@ QSize PreviewCanvas::sizeHint() const
         return QSize(640, 480);
     if (split)
         return outputSize;
-    return QSize(before.width() + gap + outputSize.width(), qMax(before.height(), outputSize.height()));
+    return QSize(beforeSize.width() + gap + outputSize.width(), qMax(beforeSize.height(), outputSize.height()));
 }
 
 // The result is drawn in the output's size at 100 %, so an approximation
@@ -93,12 +99,11 @@ void PreviewCanvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    if (after.isNull() && before.isNull())
+    if (beforeSize.isEmpty())
         return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !actualSize);
-    const QImage &shownBefore = actualSize ? before : beforeFitted;
+    const QImage &shownBefore = actualSize && !before.isNull() ? before : beforeFitted;
     const QImage &shownAfter = actualSize ? after : afterFitted;
-    const QSize afterSize = outputSize.isEmpty() ? shownBefore.size() : outputSize;
     if (split) {
         const QRect target = splitTarget();
         painter.drawImage(target, shownAfter.isNull() ? shownBefore : shownAfter);
@@ -111,20 +116,20 @@ void PreviewCanvas::paintEvent(QPaintEvent *)
         return;
     }
     if (actualSize) {
-        painter.drawImage(0, 0, before);
+        painter.drawImage(QRect(QPoint(0, 0), beforeSize), shownBefore);
         if (!after.isNull())
-            painter.drawImage(QRect(QPoint(before.width() + gap, 0), afterSize), after);
+            painter.drawImage(QRect(QPoint(beforeSize.width() + gap, 0), outputSize), after);
         return;
     }
     const int half = (width() - gap) / 2;
-    painter.drawImage(fittedRect(before.size(), QRect(0, 0, half, height())), beforeFitted);
+    painter.drawImage(fittedRect(beforeSize, QRect(0, 0, half, height())), beforeFitted);
     if (!after.isNull())
-        painter.drawImage(fittedRect(afterSize, QRect(half + gap, 0, half, height())), afterFitted);
+        painter.drawImage(fittedRect(outputSize, QRect(half + gap, 0, half, height())), afterFitted);
 }
 
 QRect PreviewCanvas::splitTarget() const
 {
-    const QSize afterSize = !outputSize.isEmpty() ? outputSize : actualSize ? before.size() : beforeFitted.size();
+    const QSize afterSize = !outputSize.isEmpty() ? outputSize : actualSize ? beforeSize : beforeFitted.size();
     return actualSize ? QRect(QPoint(0, 0), afterSize) : fittedRect(afterSize, rect());
 }
 
@@ -173,7 +178,8 @@ PreviewWindow::PreviewWindow(const OptionForm &form, QWidget *parent)
       layoutChoice(new QComboBox),
       actualSizeBox(new QCheckBox),
       status(new QLabel),
-      latest(std::make_shared<std::atomic<int>>(0))
+      latest(std::make_shared<std::atomic<int>>(0)),
+      loading(std::make_shared<std::atomic<bool>>(false))
 {
     pool.setMaxThreadCount(2);
     scrollArea->setWidget(canvas);
@@ -196,11 +202,12 @@ PreviewWindow::PreviewWindow(const OptionForm &form, QWidget *parent)
     retranslate();
 }
 
-// Nothing started here outlives the window: later results are dropped and
-// the renders still going are waited for.
+// Nothing started here outlives the window: later results are dropped, the
+// decodes stopped and the renders still going waited for.
 PreviewWindow::~PreviewWindow()
 {
     ++*latest;
+    *loading = true;
     pool.waitForDone();
 }
 
@@ -221,22 +228,31 @@ void PreviewWindow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+// The generation is counted before the stop is set, so that a decode that
+// sees the stop finds its render stale too.
 void PreviewWindow::showInput(const QString &path)
 {
     setWindowTitle(tr("预览 — %1").arg(QFileInfo(path).fileName()));
     const int generation = ++*latest;
+    *loading = true;
+    loading = std::make_shared<std::atomic<bool>>(false);
     source.reset();
     shownResult = QImage();
     failure.clear();
-    canvas->setPictures({}, {}, {}, {}, {});
+    canvas->setInput({}, {}, {});
+    canvas->setResult({}, {}, {});
     showStatus();
-    pool.start([this, path, generation, latest = latest] {
-        auto loaded = std::make_shared<const PreviewSource>(loadPreviewSource(path, screenSide));
-        if (*latest == generation)
+    pool.start([this, path, generation, stop = loading] {
+        if (*stop)
+            return;
+        auto loaded = std::make_shared<const PreviewSource>(loadPreviewSource(path, screenSide, stop));
+        if (!*stop)
             QMetaObject::invokeMethod(this, [=] { showSource(generation, loaded); }, Qt::QueuedConnection);
     });
 }
 
+// The whole picture, which the 100 % view shows and an exact render of an
+// unreduced run starts from, is decoded while the first picture is shown.
 void PreviewWindow::showSource(int generation, const std::shared_ptr<const PreviewSource> &loaded)
 {
     if (generation != *latest)
@@ -248,8 +264,23 @@ void PreviewWindow::showSource(int generation, const std::shared_ptr<const Previ
         emit resultShown();
         return;
     }
-    canvas->setPictures(source->full, source->screen, {}, {}, {});
+    canvas->setInput({}, source->screen, source->fullSize);
+    emit inputShown();
     render();
+    pool.start([this, loaded, stop = loading] {
+        InputOutcome read;
+        const QImage whole = *stop ? QImage() : loaded->full->picture(read);
+        if (!whole.isNull())
+            QMetaObject::invokeMethod(this, [=] { showWhole(loaded, whole); }, Qt::QueuedConnection);
+    });
+}
+
+void PreviewWindow::showWhole(const std::shared_ptr<const PreviewSource> &loaded, const QImage &whole)
+{
+    if (loaded != source)
+        return;
+    canvas->setInput(whole, source->screen, source->fullSize);
+    emit inputShown();
 }
 
 // Each stage checks that no later change came before it starts, and its
@@ -298,8 +329,8 @@ void PreviewWindow::showFrame(int generation, const Frame &frame)
     shownResult = frame.after;
     shownExact = frame.exact;
     const QSize outputSize = frame.exact ? frame.after.size() : QSize();
-    canvas->setPictures(source->full, source->screen, frame.after, frame.afterFitted,
-                        frame.exact || frame.after.isNull() ? outputSize : frame.after.size() / source->factor);
+    canvas->setResult(frame.after, frame.afterFitted,
+                      frame.exact || frame.after.isNull() ? outputSize : frame.after.size() / source->factor);
     showStatus();
     emit resultShown();
 }

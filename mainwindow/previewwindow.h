@@ -30,10 +30,12 @@ class PreviewCanvas : public QWidget
 public:
     explicit PreviewCanvas(QWidget *parent = nullptr);
 
-    // before and after at their own sizes, and the smaller copies a fitted
-    // view draws (the same pictures when they are small already).
-    void setPictures(const QImage &before, const QImage &beforeFitted, const QImage &after,
-                     const QImage &afterFitted, const QSize &outputSize);
+    // The input at its own size (null until it is decoded whole, when the
+    // fitted copy stands in for it at 100 %), the smaller copy a fitted view
+    // draws (the same picture when it is small already) and its whole size.
+    void setInput(const QImage &before, const QImage &beforeFitted, const QSize &beforeSize);
+    // The result likewise, drawn in outputSize.
+    void setResult(const QImage &after, const QImage &afterFitted, const QSize &outputSize);
     void setSplit(bool split);
     void setActualSize(bool actual);
     QSize sizeHint() const override;
@@ -45,13 +47,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Takes the size a change of pictures or view asks for, and redraws.
+    void refit();
     // Where the split view draws the output, and the divider's place in it.
     QRect splitTarget() const;
     void moveDivider(double position);
     void moveDividerTo(int x);
 
     QImage before, beforeFitted, after, afterFitted;
-    QSize outputSize;
+    QSize beforeSize, outputSize;
     bool split = false;
     bool actualSize = false;
     double divider = 0.5;
@@ -60,7 +64,9 @@ private:
 // A window of its own beside the main one, which stays usable: it follows
 // the form's options as they change and renders in the background, first
 // an approximation at screen scale, then the exact result and the size of
-// its encoded file. A render that a later change made stale is dropped.
+// its encoded file. A render that a later change made stale is dropped. An
+// input is shown from a copy decoded reduced first; the whole picture
+// follows. A later choice of input stops the decodes of an earlier one.
 class PreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -84,6 +90,8 @@ public:
     QString statusText() const;
 
 signals:
+    // The input is on show: its screen copy, and again once it is decoded whole.
+    void inputShown();
     void resultShown();
 
 protected:
@@ -98,6 +106,7 @@ private:
         QString failure;
     };
     void showSource(int generation, const std::shared_ptr<const PreviewSource> &loaded);
+    void showWhole(const std::shared_ptr<const PreviewSource> &loaded, const QImage &whole);
     void showFrame(int generation, const Frame &frame);
     void showEncodedSize(int generation, qint64 bytes);
     void showStatus();
@@ -110,6 +119,8 @@ private:
     QLabel *status;
     QThreadPool pool;
     std::shared_ptr<std::atomic<int>> latest;
+    // Set when another input is chosen: the decodes of this one stop.
+    std::shared_ptr<std::atomic<bool>> loading;
     std::shared_ptr<const PreviewSource> source;
     JobSettings renderedSettings;
     QImage shownResult;

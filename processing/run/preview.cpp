@@ -12,25 +12,75 @@
 #include "run/options.h"
 #include "run/writeoutput.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <cmath>
 
-PreviewSource loadPreviewSource(const QString &path, int screenSide)
+FullPicture::FullPicture(const QString &path, std::shared_ptr<const std::atomic<bool>> stop, const QImage &whole)
+    : path(path), stop(std::move(stop)), decoded(!whole.isNull()), image(whole)
+{
+}
+
+QImage FullPicture::picture(InputOutcome &outcome)
+{
+    const std::lock_guard<std::mutex> held(decoding);
+    if (!decoded) {
+        image = loadImage(path, read, stop.get());
+        decoded = true;
+    }
+    if (image.isNull())
+        outcome = read;
+    return image;
+}
+
+namespace {
+
+// The upright size path's header claims and by how much target lets its
+// decoder reduce it; an invalid size when the header cannot be read.
+std::pair<QSize, int> headerOf(const QString &path, const ScaleTarget &target)
+{
+    QFile file;
+    if (!openRegularFile(path, &file).isEmpty())
+        return {};
+    QImageReader reader(&file);
+    readByContent(reader, file);
+    const QSize stored = reader.size();
+    const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+    return {turned ? stored.transposed() : stored, reductionFor(reader, target)};
+}
+
+QSize screenCopySize(QSize full, int screenSide)
+{
+    const double factor = double(screenSide) / qMax(full.width(), full.height());
+    return full.scaled(full * factor, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+} // namespace
+
+// The copy only has to be as large as the screen side, as a thumbnail only
+// has to be as large as its box.
+PreviewSource loadPreviewSource(const QString &path, int screenSide, std::shared_ptr<const std::atomic<bool>> stop)
 {
     PreviewSource source;
     source.path = path;
-    source.full = loadImage(path, source.outcome);
-    if (source.outcome.failed() || source.full.isNull())
+    const ScaleTarget screenCopy([screenSide](QSize upright) { return screenCopySize(upright, screenSide); },
+                                 thumbnailReduction);
+    const auto [upright, reduction] = headerOf(path, screenCopy);
+    const QImage decoded = loadImage(path, source.outcome, stop.get(), screenCopy);
+    if (source.outcome.failed() || decoded.isNull())
         return source;
-    const int longer = qMax(source.full.width(), source.full.height());
-    if (longer <= screenSide) {
-        source.screen = source.full;
+    const bool reduced = reduction > 1;
+    source.reduction = reduction;
+    source.fullSize = reduced ? upright : decoded.size();
+    source.full = std::make_shared<FullPicture>(path, std::move(stop), reduced ? QImage() : decoded);
+    if (qMax(source.fullSize.width(), source.fullSize.height()) <= screenSide) {
+        source.screen = decoded;
         return source;
     }
-    source.factor = double(screenSide) / longer;
-    source.screen = source.full.scaled(source.full.size() * source.factor, Qt::KeepAspectRatio,
-                                       Qt::SmoothTransformation);
+    source.factor = double(screenSide) / qMax(source.fullSize.width(), source.fullSize.height());
+    source.screen = decoded.scaled(screenCopySize(source.fullSize, screenSide), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
     return source;
 }
 
@@ -57,7 +107,7 @@ QImage renderApproximation(const PreviewSource &source, const JobSettings &setti
     JobSettings scaled = scaledSettings(settingsForInput(settings, source.path), source.factor);
     QImage start = source.screen;
     if (steps::standardSize.runs(settings)) {
-        const QSize output = steps::standardSize.scaledSize(source.full.size(), settings);
+        const QSize output = steps::standardSize.scaledSize(source.fullSize, settings);
         const QSize screenOutput = (QSizeF(output) * source.factor).toSize().expandedTo(QSize(1, 1));
         start = resampleImage(source.screen, screenOutput, settings.value(option::resampleFilter));
         scaled.set(option::standardSize, QString::fromLatin1(presets::customSize.key));
@@ -74,7 +124,8 @@ QImage renderExact(const PreviewSource &source, const JobSettings &settings, Inp
     QImageReader header(source.path);
     if (target && reductionFor(header, target) > 1)
         return applyChain(loadImage(source.path, outcome, nullptr, target), own, outcome);
-    return applyChain(source.full, own, outcome);
+    const QImage full = source.full->picture(outcome);
+    return full.isNull() ? full : applyChain(full, own, outcome);
 }
 
 qint64 encodedSize(const QImage &result, const QString &inputPath, const JobSettings &settings)
